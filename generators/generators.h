@@ -1,0 +1,37 @@
+#pragma once
+// The four generators. They read option values through OptionReader and never trim, convert or
+// re-format a value.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "generators/output_buffers.h"
+#include "model/gamma_store.h"
+#include "model/option_values.h"
+
+namespace setwright {
+
+// Fills empty gamma slots with "1.00", then appends the eleven SET lines to the 3dfx buffer.
+void makeThreeDfxBlock(const OptionReader& options, GammaStore& gamma, OutputBuffers& buffers);
+
+// Replaces the console buffer with the 22 console settings and "exec alias.cfg".
+void makeConsoleBlock(const OptionReader& options, OutputBuffers& buffers);
+
+// Appends the ticked alias blocks, in their fixed order, to the alias buffer.
+void makeAliasBlocks(const OptionReader& options, OutputBuffers& buffers);
+
+enum class ShortcutKind { PlainStart, DedicatedServer, ListenServer };
+
+struct PlannedShortcut {
+    ShortcutKind kind;
+    std::string arguments;
+    bool operator==(const PlannedShortcut&) const = default;
+};
+
+// The deathmatch flags value (signed 32-bit) from team play and the server tick boxes.
+std::int32_t deathmatchFlags(const OptionReader& options);
+
+// The shortcuts "Make startup icon" writes, in order (zero to two entries).
+std::vector<PlannedShortcut> planStartupShortcuts(const OptionReader& options);
+
+} // namespace setwright

@@ -1,0 +1,36 @@
+#pragma once
+// Every message box, the input box and the save dialogs go through this interface, so that tests
+// answer them and the real program shows Qt's dialogs (QtDialogs).
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace setwright::ui {
+
+inline const QString kApplicationTitle = QStringLiteral("Setwright for Quake II");
+
+struct SaveRequest {
+    QString title;          // "Save your 3dfx-options"
+    QString defaultSuffix;  // "bat", appended when the player types no extension
+    QString fileName;       // "autoexec" at first, then the last chosen full path
+    QString filter;         // "bat|*.bat" (label|pattern)
+    QString initialFolder;  // host folder the dialog opens in
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Caption the application title, no icon, one OK button.
+    virtual void showPlainMessage(QWidget* parent, const QString& text) = 0;
+    // The error display: caption the application title, error icon, one OK button. The text
+    // already carries its display full stop.
+    virtual void showError(QWidget* parent, const QString& text) = 0;
+    // The first-start input box; Cancel, Esc or closing give defaultText.
+    virtual QString askText(QWidget* parent, const QString& caption, const QString& prompt,
+                            const QString& defaultText, int maxLength) = 0;
+    // The save dialog, with the replace question. Empty when the player cancels.
+    virtual std::optional<QString> askSaveFileName(QWidget* parent, const SaveRequest& request) = 0;
+};
+
+} // namespace setwright::ui
