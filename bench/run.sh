@@ -1,0 +1,39 @@
+#!/bin/sh
+# Builds in release mode and prints the performance table: start-up and peak memory against a
+# bare Qt Widgets window, the animation's CPU while idle, and the command-line generator costs.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh >/dev/null
+build=build-bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_BENCH=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target setwright setwright-cli baseline_window launch_measure generators_bench >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+export SETWRIGHT_HOME="$home"
+# A configured home: the settings section points at the clip of the default install folder, so the
+# program starts without the first-start question and plays its animation.
+printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix]\r\n\r\n[HKEY_CURRENT_USER\\tobrix\\tobrix]\r\n"filename"="c:\\\\games\\\\Tobrix\\\\Q2SKULL.avi"\r\n"fileico"="c:\\\\games\\\\Tobrix\\\\q2ico.ico"\r\n' >"$home/user.reg"
+"$build/cli/setwright-cli" startup --write >/dev/null # creates drive_c with the install data
+
+m="$build/bench/launch_measure"
+runs="${BENCH_RUNS:-15}"
+pair="$($m pair "$runs" -- "$build/ui/setwright" --quit-after-first-paint -- "$build/bench/baseline_window")"
+idle="$($m idle 2 10 -- "$build/ui/setwright")"
+
+val() { echo "$1" | tr ' ' '\n' | sed -n "s/^$2=//p"; }
+
+echo "| Figure | setwright | baseline | ratio | target |"
+echo "|---|---|---|---|---|"
+echo "| start-up to first paint (median of $runs, ms) | $(val "$pair" wall_ms_a) | $(val "$pair" wall_ms_b) | $(val "$pair" wall_ratio) | <= 1.3 |"
+echo "| peak resident memory (median, KiB) | $(val "$pair" rss_kb_a) | $(val "$pair" rss_kb_b) | $(val "$pair" rss_ratio) | <= 1.3 |"
+echo "| animation CPU over 10 s idle (% of one core) | $(val "$idle" cpu_percent) | | | < 1 |"
+for cmd in 3dfx console alias startup; do
+    echo "| setwright-cli $cmd, whole process (median, ms) | $(val "$($m single 20 -- "$build/cli/setwright-cli" "$cmd")" wall_ms) | | | |"
+done
+echo
+echo "In-process generation (Google Benchmark):"
+"$build/bench/generators_bench" --benchmark_format=console 2>/dev/null | grep '^BM_'
+echo
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(. /etc/os-release && echo "$PRETTY_NAME")"
