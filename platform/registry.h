@@ -1,0 +1,61 @@
+#pragma once
+// The current user's registry (HKEY_CURRENT_USER) as the program uses it. Key paths are relative to
+// HKEY_CURRENT_USER, parts separated by "\" (for example "tobrix\tobrix"); key and value names
+// match without regard to ASCII letter case, as in the Windows registry. Texts are Windows-1252
+// bytes.
+//
+// Each call stands for one open-operate-close round on Windows (RegOpenKeyEx / RegCreateKeyEx, the
+// operation, RegCloseKey), so a Windows build maps this interface one to one onto the real
+// registry. On other hosts HiveRegistry (platform/hive_registry.h) keeps the values in a REGEDIT4
+// file.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace setwright {
+
+// Registry value types (the Windows REG_* numbers).
+namespace reg_type {
+inline constexpr std::uint32_t none = 0;
+inline constexpr std::uint32_t string = 1;       // REG_SZ
+inline constexpr std::uint32_t expandString = 2; // REG_EXPAND_SZ
+inline constexpr std::uint32_t binary = 3;       // REG_BINARY
+inline constexpr std::uint32_t dword = 4;        // REG_DWORD (little-endian)
+inline constexpr std::uint32_t multiString = 7;  // REG_MULTI_SZ
+inline constexpr std::uint32_t qword = 11;       // REG_QWORD
+} // namespace reg_type
+
+// A value as stored: its type and its data bytes. A string value's data holds the text's bytes
+// without a terminating zero.
+struct RegistryValue {
+    std::uint32_t type = reg_type::string;
+    std::string data;
+    bool operator==(const RegistryValue&) const = default;
+};
+
+class Registry {
+public:
+    virtual ~Registry() = default;
+
+    // Whether the key exists (opened without creating it).
+    virtual bool keyExists(std::string_view key) = 0;
+    // Opens the key, creating it and any missing parent keys; false when it cannot be created.
+    virtual bool createKey(std::string_view key) = 0;
+    // The value, or nothing when the key or the value is missing. Never creates anything.
+    virtual std::optional<RegistryValue> readValue(std::string_view key, std::string_view name) = 0;
+    // Sets a value of an existing key (the empty name is the key's default value); false when the
+    // key is missing or the value cannot be stored.
+    virtual bool setValue(std::string_view key, std::string_view name,
+                          const RegistryValue& value) = 0;
+    // Deletes the key with all its subkeys and values; false when there was no such key or it
+    // could not be deleted.
+    virtual bool deleteKeyTree(std::string_view key) = 0;
+
+    // A REG_SZ value holding the text.
+    bool setStringValue(std::string_view key, std::string_view name, std::string_view text) {
+        return setValue(key, name, RegistryValue{reg_type::string, std::string(text)});
+    }
+};
+
+} // namespace setwright

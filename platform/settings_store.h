@@ -1,0 +1,42 @@
+#pragma once
+// The program's settings in the registry: the program key "tobrix" under HKEY_CURRENT_USER and its
+// settings section "tobrix" holding the string values "filename" (clip path) and "fileico" (icon
+// path).
+#include "platform/registry.h"
+
+#include <string>
+#include <string_view>
+
+namespace setwright {
+
+inline constexpr std::string_view programKey = "tobrix";
+inline constexpr std::string_view settingsSection = "tobrix";
+inline constexpr std::string_view clipValueName = "filename";
+inline constexpr std::string_view iconValueName = "fileico";
+
+class SettingsStore {
+public:
+    // Opens the program key, creating it when missing. Reports nothing when that fails: the store
+    // then holds no key, reads give their defaults and writes fail. (A registry file that cannot be
+    // read still throws its AppError.)
+    explicit SettingsStore(Registry& registry);
+
+    // Whether the settings section exists below the program key.
+    bool sectionExists() const;
+    // The value's text, or fallback when the section or value is missing. Size zero reads as "";
+    // the text ends at its first zero byte. A value of another type than REG_SZ / REG_EXPAND_SZ
+    // that holds data throws AppError "Invalid data type for '<name>'".
+    std::string readString(std::string_view name, const std::string& fallback) const;
+    // Creates the section when missing ("Failed to create key tobrix"), then sets a REG_SZ value
+    // ("Failed to set data for '<name>'").
+    void writeString(std::string_view name, std::string_view text);
+    // Lets go of the key; later reads give defaults and writes fail as above.
+    void close() { open_ = false; }
+    bool holdsKey() const { return open_; }
+
+private:
+    Registry* registry_;
+    bool open_ = false;
+};
+
+} // namespace setwright

@@ -1,0 +1,63 @@
+#pragma once
+// The shortcut writer: one set of settings, kept for the whole run, from which write() makes a
+// Shell Link (.lnk) file. Every caller overwrites the settings it needs before each write; the
+// show command (normal window), hot key (none), icon index (0) and the empty description are fixed.
+#include "model/app_error.h"
+#include "platform/host_paths.h"
+#include "platform/registry.h"
+
+#include <string>
+
+namespace setwright {
+
+// The writer's own errors ("Write error.").
+class EPBShellLink : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// Longest texts a shortcut carries (MAX_PATH - 1 and INFOTIPSIZE - 1 characters).
+inline constexpr std::size_t maxShortcutPathLength = 259;
+inline constexpr std::size_t maxShortcutArgumentsLength = 1023;
+
+class PBShellLink {
+public:
+    // registry: where the desktop folder is read; layout: how the file name reaches the host.
+    PBShellLink(Registry& registry, HostLayout layout);
+
+    void setTarget(std::string target) { target_ = std::move(target); }
+    void setWorkingDir(std::string folder) { workingDir_ = std::move(folder); }
+    void setArguments(std::string arguments) { arguments_ = std::move(arguments); }
+    void setIconFile(std::string iconFile) { iconFile_ = std::move(iconFile); }
+    // Applies the file name rule: a name equal to the given name last set changes nothing;
+    // otherwise the name is the Shell Folders "Desktop" value (read without creating the key; ""
+    // when missing, which puts the file in the root of drive c:), "\", and the part after the given
+    // name's last "\" or ":"; ".lnk" is appended unless it ends in ".lnk" (any case); a bare
+    // ".lnk" file part leaves the name empty.
+    void setFileName(const std::string& givenName);
+
+    const std::string& target() const { return target_; }
+    const std::string& workingDir() const { return workingDir_; }
+    const std::string& arguments() const { return arguments_; }
+    const std::string& iconFile() const { return iconFile_; }
+    const std::string& fileName() const { return fileName_; }
+
+    // Writes the shortcut at fileName(), replacing an existing file whole (temporary file and
+    // rename). A text over its limit throws AppError naming the text and the limit (for example
+    // "Shortcut arguments are longer than 1023 characters") and writes nothing; a file that
+    // cannot be written throws EPBShellLink("Write error.").
+    void write();
+
+private:
+    Registry* registry_;
+    HostLayout layout_;
+    std::string givenName_;
+    bool hasGivenName_ = false;
+    std::string fileName_;
+    std::string target_;
+    std::string workingDir_;
+    std::string arguments_;
+    std::string iconFile_;
+};
+
+} // namespace setwright
