@@ -1,0 +1,86 @@
+#pragma once
+// The output window: shows the three output buffers side by side, saves each of them to a file
+// through its save dialog (then closes) and empties them. Shown only modally, by the main
+// window's "Make ..." buttons; it owns the buffers for the whole run.
+#include "generators/output_buffers.h"
+#include "ui/dialogs.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <string>
+
+class QFrame;
+class QKeyEvent;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace setwright::ui {
+
+// The settings of one save dialog; fileName starts as the default name and becomes the full path
+// the player chose last.
+struct SaveDialogSettings {
+    QString title;
+    QString defaultSuffix;
+    QString fileName;
+    QString filter;
+    QString initialFolder;
+};
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    // gameFolderText gives the current text of the main window's game folder field (Edit5),
+    // read anew at every save.
+    TForm2(Dialogs& dialogs, std::function<std::string()> gameFolderText,
+           QWidget* parent = nullptr);
+
+    OutputBuffers& buffers() { return buffers_; }
+    const OutputBuffers& buffers() const { return buffers_; }
+
+    // Shows the buffers' current content, runs modally until the window closes, then returns.
+    void showModal();
+
+    QFrame* Panel1;
+    QListWidget* ListBox1;
+    QListWidget* ListBox2;
+    QPlainTextEdit* Memo1;
+    QPushButton* BitBtn1;
+    QPushButton* Button1;
+    QPushButton* BitBtn2;
+    QPushButton* Button2;
+    QPushButton* BitBtn3;
+    QPushButton* Button3;
+    SaveDialogSettings SaveDialog1;
+    SaveDialogSettings SaveDialog2;
+    SaveDialogSettings SaveDialog3;
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Runs one save dialog and writes the chosen file with write(hostPath); the window closes
+    // afterwards whatever happened.
+    void saveThrough(SaveDialogSettings& dialog,
+                     const std::function<void(const std::string& path)>& write);
+    void refreshViews();
+
+    Dialogs& dialogs_;
+    std::function<std::string()> gameFolderText_;
+    OutputBuffers buffers_;
+    bool placed_ = false;
+    QWidget* focusOnClose_ = nullptr;
+};
+
+} // namespace setwright::ui
