@@ -1,0 +1,20 @@
+#pragma once
+// The whole command line run, apart from the process: arguments in, bytes and messages out.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace setwright::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailedCheck = 1; // also any other error shown to the player
+inline constexpr int kExitUsage = 2;
+
+// args excludes the program name.
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           char decimalSeparator);
+
+// The text of --help.
+std::string helpText();
+
+} // namespace setwright::cli

@@ -1,0 +1,64 @@
+#include "cli/commands.h"
+
+#include "cli/output_file.h"
+#include "model/app_error.h"
+
+#include <algorithm>
+
+namespace setwright::cli {
+
+bool CliContext::hasFlag(std::string_view flag) const {
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+const std::vector<CliCommand>& cliCommands() {
+    static const std::vector<CliCommand> commands = {
+        {"3dfx",
+         "3dfx [-o FILE]",
+         "the 3dfx block (\"Make the 3dfx-ini\"), as the \"autoexec.bat\" file is saved",
+         {},
+         true,
+         &runThreeDfxCommand},
+        {"console",
+         "console [-o FILE]",
+         "the console settings (\"Make quake2 autoexec\"), as the \"config.cfg\" file is saved",
+         {},
+         true,
+         &runConsoleCommand},
+        {"alias",
+         "alias [-o FILE]",
+         "the alias text (\"Save your alias\"), as the \"alias.cfg\" file is saved",
+         {},
+         true,
+         &runAliasCommand},
+        {"startup",
+         "startup [-o FILE]",
+         "the startup shortcuts (\"Make startup icon\") that would be written, one line each:\n"
+         "KIND<TAB>ARGUMENTS, KIND being plain-start, dedicated-server or listen-server",
+         {},
+         true,
+         &runStartupCommand},
+    };
+    return commands;
+}
+
+const CliCommand* findCliCommand(std::string_view name) {
+    const auto& commands = cliCommands();
+    const auto it = std::find_if(commands.begin(), commands.end(),
+                                 [name](const CliCommand& c) { return c.name == name; });
+    return it == commands.end() ? nullptr : &*it;
+}
+
+void emitOutput(const CliContext& context, std::string_view bytes) {
+    if (context.outputFile) {
+        writeOutputFile(*context.outputFile, bytes);
+        return;
+    }
+    context.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    context.out.flush();
+    if (!context.out) {
+        throw AppError("Cannot write to standard output");
+    }
+}
+
+} // namespace setwright::cli

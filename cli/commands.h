@@ -1,0 +1,53 @@
+#pragma once
+// The command table. Each command is one small function; adding a command means adding a row
+// (and its function) to cliCommands().
+#include "generators/output_buffers.h"
+#include "model/gamma_store.h"
+#include "model/option_values.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace setwright::cli {
+
+// Everything a command may use: the option values after the actions ran, the program-wide
+// gamma store and output buffers (fresh for this run), and where to write.
+struct CliContext {
+    OptionValues& options;
+    GammaStore& gamma;
+    OutputBuffers& buffers;
+    const std::vector<std::string>& flags;
+    const std::optional<std::string>& outputFile;
+    std::ostream& out;
+    std::ostream& err;
+    char decimalSeparator;
+
+    bool hasFlag(std::string_view flag) const;
+};
+
+struct CliCommand {
+    std::string_view name;
+    std::string_view synopsis;           // e.g. "3dfx [-o FILE]", for the help text
+    std::string_view description;        // one or more lines for the help text
+    std::vector<std::string_view> flags; // switches accepted after the command name
+    bool acceptsOutputFile;              // whether "-o FILE" is allowed
+    // Returns the exit status (0 or 1). Throws AppError for an error the player should see.
+    int (*run)(CliContext& context);
+};
+
+const std::vector<CliCommand>& cliCommands();
+const CliCommand* findCliCommand(std::string_view name);
+
+// Writes a command's result to the -o file when one was given, else to standard output.
+void emitOutput(const CliContext& context, std::string_view bytes);
+
+// The commands (one file each).
+int runThreeDfxCommand(CliContext& context);
+int runConsoleCommand(CliContext& context);
+int runAliasCommand(CliContext& context);
+int runStartupCommand(CliContext& context);
+
+} // namespace setwright::cli

@@ -1,0 +1,61 @@
+#include "cli/cli_app.h"
+#include "cli/commands.h"
+
+#include <string>
+
+namespace setwright::cli {
+
+namespace {
+
+// Indents every line of a (possibly multi-line) description.
+std::string indented(std::string_view text, std::string_view indent) {
+    std::string result(indent);
+    for (char c : text) {
+        result += c;
+        if (c == '\n') {
+            result += indent;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+std::string helpText() {
+    std::string text =
+        "Usage: setwright-cli [ACTION]... COMMAND [-o FILE]\n"
+        "\n"
+        "Starts from the program's defaults, applies the actions in order, then prints what\n"
+        "the command's button would produce.\n"
+        "\n"
+        "Actions:\n"
+        "  --set NAME=TEXT   set the field's text, then run that field's check as if the player\n"
+        "                    had left it (a failed check prints \"You must enter a valid value\"\n"
+        "                    and resets the field; a text that cannot be read as a number prints\n"
+        "                    the conversion error and keeps the text); typing limits do not apply\n"
+        "  --tick NAME       check a tick box, or select a radio button (RadioButton1 to\n"
+        "                    RadioButton3 are exclusive: red, green, blue gamma)\n"
+        "  --untick NAME     uncheck a tick box\n"
+        "NAME is a control name such as ComboBox7, Edit5, edit9, gamemap or CheckBox4.\n"
+        "TEXT is taken byte for byte (Windows-1252). Numbers use the locale's decimal separator.\n"
+        "\n"
+        "Commands:\n";
+    for (const CliCommand& command : cliCommands()) {
+        text += "  ";
+        text += command.synopsis;
+        text += "\n";
+        text += indented(command.description, "      ");
+        text += "\n";
+    }
+    text += "\n"
+            "Buffers are written as the program saves them: each line followed by CR LF (the\n"
+            "alias text as it stands, starting with its empty line). -o FILE writes to FILE\n"
+            "instead of standard output.\n"
+            "\n"
+            "Exit status: 0 success; 1 a check failed or could not read its text, or an error\n"
+            "occurred (the output is still produced); 2 usage error (unknown field, unknown\n"
+            "command, bad syntax).\n";
+    return text;
+}
+
+} // namespace setwright::cli

@@ -1,0 +1,106 @@
+#include "cli/parse_command_line.h"
+
+#include "cli/commands.h"
+#include "cli/usage_error.h"
+#include "model/option_catalogue.h"
+
+#include <algorithm>
+
+namespace setwright::cli {
+
+namespace {
+
+const FieldSpec& requireField(const std::string& name) {
+    const FieldSpec* field = findField(name);
+    if (field == nullptr) {
+        throw UsageError("unknown field '" + name + "'");
+    }
+    return *field;
+}
+
+FieldAction parseSet(const std::string& assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string::npos) {
+        throw UsageError("--set needs NAME=TEXT, got '" + assignment + "'");
+    }
+    FieldAction action{FieldAction::Type::SetText, assignment.substr(0, equals),
+                       assignment.substr(equals + 1)};
+    const FieldSpec& field = requireField(action.field);
+    if (field.kind == FieldKind::TickBox || field.kind == FieldKind::RadioButton) {
+        throw UsageError("'" + action.field + "' has no text; use --tick or --untick");
+    }
+    return action;
+}
+
+FieldAction parseTick(const std::string& option, const std::string& name) {
+    const FieldSpec& field = requireField(name);
+    const bool tick = option == "--tick";
+    if (field.kind != FieldKind::TickBox && field.kind != FieldKind::RadioButton) {
+        throw UsageError("'" + name + "' cannot be ticked; use --set " + name + "=TEXT");
+    }
+    if (!tick && field.kind == FieldKind::RadioButton) {
+        throw UsageError("'" + name +
+                         "' is a radio button; select another colour with --tick instead");
+    }
+    return {tick ? FieldAction::Type::Tick : FieldAction::Type::Untick, name, {}};
+}
+
+bool isAction(const std::string& arg) {
+    return arg == "--set" || arg == "--tick" || arg == "--untick";
+}
+
+} // namespace
+
+CliRequest parseCommandLine(const std::vector<std::string>& args) {
+    CliRequest request;
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        request.help = true;
+        return request;
+    }
+
+    std::size_t i = 0;
+    // Actions come first, in the order they are to be applied.
+    while (i < args.size() && isAction(args[i])) {
+        const std::string& option = args[i];
+        if (i + 1 >= args.size()) {
+            throw UsageError(option + " needs an argument");
+        }
+        const std::string& value = args[i + 1];
+        request.actions.push_back(option == "--set" ? parseSet(value) : parseTick(option, value));
+        i += 2;
+    }
+
+    if (i >= args.size()) {
+        throw UsageError("no command given");
+    }
+    const CliCommand* command = findCliCommand(args[i]);
+    if (command == nullptr) {
+        throw UsageError("unknown command '" + args[i] + "'");
+    }
+    request.command = args[i];
+    ++i;
+
+    // After the command: -o FILE and the command's own switches.
+    for (; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-o" && command->acceptsOutputFile) {
+            if (request.outputFile) {
+                throw UsageError("-o given more than once");
+            }
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                throw UsageError("-o needs a file name");
+            }
+            request.outputFile = args[++i];
+        } else if (std::find(command->flags.begin(), command->flags.end(), arg) !=
+                   command->flags.end()) {
+            request.flags.push_back(arg);
+        } else if (isAction(arg)) {
+            throw UsageError("'" + arg + "' must come before the command");
+        } else {
+            throw UsageError("unexpected argument '" + arg + "' after '" + request.command + "'");
+        }
+    }
+    return request;
+}
+
+} // namespace setwright::cli
