@@ -29,7 +29,7 @@ public:
     void setWorkingDir(std::string folder) { workingDir_ = std::move(folder); }
     void setArguments(std::string arguments) { arguments_ = std::move(arguments); }
     void setIconFile(std::string iconFile) { iconFile_ = std::move(iconFile); }
-    // Applies the file name rule: a name equal to the given name last set changes nothing;
+    // Applies the file name rule: a name equal to the name held changes nothing;
     // otherwise the name is the Shell Folders "Desktop" value (read without creating the key; ""
     // when missing, which puts the file in the root of drive c:), "\", and the part after the given
     // name's last "\" or ":"; ".lnk" is appended unless it ends in ".lnk" (any case); a bare
@@ -51,9 +51,8 @@ public:
 private:
     Registry* registry_;
     HostLayout layout_;
-    std::string givenName_;
-    bool hasGivenName_ = false;
     std::string fileName_;
+    std::string desktopFolder_; // the folder the held file name was built from
     std::string target_;
     std::string workingDir_;
     std::string arguments_;

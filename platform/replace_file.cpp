@@ -1,0 +1,127 @@
+#include "platform/replace_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace setwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset(int fd = -1) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_;
+};
+
+std::string errorText(int error) {
+    return std::strerror(error);
+}
+
+// Where the bytes really go: the end of a chain of symbolic links (at most 40, as the kernel).
+fs::path followLinks(fs::path path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec)))
+            return path;
+        fs::path next = fs::read_symlink(path, ec);
+        if (ec)
+            return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+std::string temporaryName(const fs::path& target) {
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string name = "." + target.filename().string() + ".";
+    for (int i = 0; i < 8; ++i)
+        name.push_back(letters[random() % (sizeof letters - 1)]);
+    return name + ".tmp";
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+void replaceFile(const fs::path& requested, std::string_view bytes) {
+    using Stage = FileReplaceError::Stage;
+    const fs::path target = followLinks(requested);
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        throw FileReplaceError(Stage::Create, "is a folder");
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        throw FileReplaceError(Stage::Create, errorText(errno));
+
+    FileDescriptor file;
+    fs::path temporary;
+    for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
+        temporary = folder / temporaryName(target);
+        file.reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!file.valid() && errno != EEXIST) {
+            throw FileReplaceError(Stage::Create, errorText(errno));
+        }
+    }
+    if (!file.valid())
+        throw FileReplaceError(Stage::Create, "no free temporary name");
+
+    auto discard = [&](Stage stage, int error) {
+        file.reset();
+        ::unlink(temporary.c_str());
+        throw FileReplaceError(stage, errorText(error));
+    };
+    if (exists) {
+        ::fchmod(file.get(), old.st_mode & 07777);
+        // Keeps the owner when allowed (as root); an ordinary user owns what it creates anyway.
+        [[maybe_unused]] int ignored = ::fchown(file.get(), old.st_uid, old.st_gid);
+    }
+    if (!writeAll(file.get(), bytes))
+        discard(Stage::Write, errno);
+    if (::fsync(file.get()) != 0)
+        discard(Stage::Write, errno);
+    if (::close(file.release()) != 0)
+        discard(Stage::Write, errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        discard(Stage::Create, errno);
+
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid())
+        ::fsync(dir.get()); // makes the rename itself durable; a failure here loses nothing
+}
+
+} // namespace setwright

@@ -1,0 +1,28 @@
+#pragma once
+// Replacing a file whole: the bytes go to a new temporary file in the same folder, are flushed to
+// disk and renamed over the old name, so readers see the old file or the new one, never a part.
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+namespace setwright {
+
+class FileReplaceError : public std::runtime_error {
+public:
+    enum class Stage { Create, Write };
+    FileReplaceError(Stage stage, const std::string& what)
+        : std::runtime_error(what), stage_(stage) {}
+    Stage stage() const { return stage_; }
+
+private:
+    Stage stage_;
+};
+
+// A symbolic link at target is followed (the file it points to is replaced, the link stays). An
+// existing file keeps its permission bits (and owner, where allowed); a new one gets 0666 less the
+// umask. An existing file that may not be written is refused like a folder that may not be.
+// Throws FileReplaceError: Create when no temporary file can be made or the rename fails, Write
+// when writing or flushing fails (the temporary file is removed; the old file stays as it was).
+void replaceFile(const std::filesystem::path& target, std::string_view bytes);
+
+} // namespace setwright

@@ -1,0 +1,41 @@
+#include "platform/settings_store.h"
+
+#include "model/app_error.h"
+
+namespace setwright {
+namespace {
+
+std::string sectionPath() {
+    return std::string(programKey) + "\\" + std::string(settingsSection);
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(Registry& registry)
+    : registry_(&registry), open_(registry.createKey(programKey)) {}
+
+bool SettingsStore::sectionExists() const {
+    return open_ && registry_->keyExists(sectionPath());
+}
+
+std::string SettingsStore::readString(std::string_view name, const std::string& fallback) const {
+    if (!open_)
+        return fallback;
+    std::optional<RegistryValue> value = registry_->readValue(sectionPath(), name);
+    if (!value)
+        return fallback;
+    if (value->data.empty())
+        return {};
+    if (value->type != reg_type::string && value->type != reg_type::expandString)
+        throw AppError("Invalid data type for '" + std::string(name) + "'");
+    return value->data.substr(0, value->data.find('\0'));
+}
+
+void SettingsStore::writeString(std::string_view name, std::string_view text) {
+    if (!open_ || !registry_->createKey(sectionPath()))
+        throw AppError("Failed to create key " + std::string(settingsSection));
+    if (!registry_->setStringValue(sectionPath(), name, text))
+        throw AppError("Failed to set data for '" + std::string(name) + "'");
+}
+
+} // namespace setwright
