@@ -1,0 +1,38 @@
+#pragma once
+// A Dialogs for window tests: records every call and gives the answers a test scripted.
+#include "ui/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace setwright::ui::testing {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    QStringList plainMessages;
+    QStringList errors;
+    std::vector<SaveRequest> saveRequests;
+    // Answers for the save dialog, first in first out; none left counts as Cancel.
+    std::deque<std::optional<QString>> saveAnswers;
+    QStringList textAnswers;
+
+    void showPlainMessage(QWidget*, const QString& text) override { plainMessages.append(text); }
+    void showError(QWidget*, const QString& text) override { errors.append(text); }
+    QString askText(QWidget*, const QString&, const QString&, const QString& defaultText,
+                    int) override {
+        return textAnswers.isEmpty() ? defaultText : textAnswers.takeFirst();
+    }
+    std::optional<QString> askSaveFileName(QWidget*, const SaveRequest& request) override {
+        saveRequests.push_back(request);
+        if (saveAnswers.empty())
+            return std::nullopt;
+        std::optional<QString> answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+};
+
+} // namespace setwright::ui::testing

@@ -1,0 +1,87 @@
+#include "ui/qt_dialogs.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace setwright::ui {
+namespace {
+
+void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
+    // Messages carry file names; nothing in them is markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+QStringList toQtNameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    // Entries come in pairs; a label without a pattern is left out.
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters.append(parts[i] + QStringLiteral(" (") + patterns.simplified() + QLatin1Char(')'));
+    }
+    return filters;
+}
+
+void QtDialogs::showPlainMessage(QWidget* parent, const QString& text) {
+    showMessage(parent, QMessageBox::NoIcon, text);
+}
+
+void QtDialogs::showError(QWidget* parent, const QString& text) {
+    showMessage(parent, QMessageBox::Critical, text);
+}
+
+QString QtDialogs::askText(QWidget* parent, const QString& caption, const QString& prompt,
+                           const QString& defaultText, int maxLength) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(prompt, &dialog);
+    label->setTextFormat(Qt::PlainText);
+    auto* edit = new QLineEdit(&dialog);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    edit->setText(defaultText);
+    edit->selectAll();
+    label->setBuddy(edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    edit->setFocus(Qt::OtherFocusReason);
+    if (dialog.exec() != QDialog::Accepted)
+        return defaultText;
+    return edit->text();
+}
+
+std::optional<QString> QtDialogs::askSaveFileName(QWidget* parent, const SaveRequest& request) {
+    QFileDialog dialog(parent, request.title, request.initialFolder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt's dialog asks before replacing a file (after adding the default suffix) unless told
+    // otherwise; it has no read-only check box.
+    dialog.setNameFilters(toQtNameFilters(request.filter));
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.front();
+}
+
+} // namespace setwright::ui

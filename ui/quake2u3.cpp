@@ -1,0 +1,109 @@
+#include "ui/quake2u3.h"
+
+#include "model/text_order.h"
+#include "ui/scaling.h"
+#include "ui/text_codec.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+
+namespace setwright::ui {
+namespace {
+
+// The custom-alias backdrop: the page picture without the emblem.
+const QString kBackdrop = QStringLiteral(":/art/backdrop_plain.png");
+
+} // namespace
+
+TForm3::TForm3(OutputBuffers& buffers, QWidget* parent) : QWidget(parent), buffers_(buffers) {
+    const Scale scale = Scale::forWidget(*this);
+    setWindowTitle(QStringLiteral("Setwright for Quake II"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(scale.px(660), scale.px(430));
+    setFont(scale.font(14));
+
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(0, 0, width(), height());
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setAutoFillBackground(true);
+    QPalette black = Panel1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Panel1->setPalette(black);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setGeometry(scale.rect(1, 1, 658, 428));
+    Image1->setScaledContents(true); // stretched, proportions not kept
+    Image1->setPixmap(QPixmap(kBackdrop));
+
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setGeometry(scale.rect(34, 130, 592, 248));
+    QPalette silver = Memo1->palette();
+    silver.setColor(QPalette::Base, QColor(192, 192, 192));
+    Memo1->setPalette(silver);
+    Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth); // for display only
+    Memo1->setTabChangesFocus(true);
+
+    Button1 = new QPushButton(QStringLiteral("Ok"), Panel1);
+    Button1->setGeometry(scale.rect(280, 392, 75, 25));
+    Button1->setAutoDefault(true); // Enter presses it while it has the focus
+
+    setTabOrder(Memo1, Button1);
+    Memo1->setFocus(Qt::OtherFocusReason);
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+}
+
+void TForm3::showCustomAlias() {
+    if (isVisible())
+        return;
+    if (!placed_) {
+        // The window's inside is centred: the frame's size is not known before it is shown.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect inside(QPoint(), size());
+            inside.moveCenter(screen->geometry().center());
+            setGeometry(inside);
+        }
+        placed_ = true;
+    }
+    show();
+}
+
+std::string TForm3::typedText() const {
+    // The raw text keeps no-break spaces as typed; paragraph and line separators are the line
+    // breaks the player typed (Enter, Shift+Enter).
+    QString text = Memo1->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return toAnsi(text);
+}
+
+void TForm3::Button1Click() {
+    const std::string text = typedText();
+    if (sortsAfter(text, "0"))
+        buffers_.appendAlias(text);
+    hide();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    // "Ok" is the window's cancel button: Esc presses it while it has the focus. The text area
+    // keeps Esc to itself.
+    if (event->key() == Qt::Key_Escape && focusWidget() == Button1) {
+        Button1->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace setwright::ui
