@@ -1,9 +1,9 @@
 #include "ui/quake2u2.h"
 
+#include "model/app_error.h"
 #include "platform/host_paths.h"
 #include "platform/output_saving.h"
 #include "ui/error_guard.h"
-#include "ui/host_path_text.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
 
@@ -85,6 +85,21 @@ QString aliasLinesForDisplay(const std::string& aliasText) {
     if (lines.size() > 1 && lines.back().isEmpty())
         lines.removeLast();
     return lines.join(QLatin1Char('\n'));
+}
+
+// A host path as the save dialog takes it.
+QString hostPathText(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// The path the player chose in the save dialog as the Windows-1252 text the saving code takes.
+// A path that Windows-1252 cannot spell is refused with "Cannot create file <path>": writing it
+// with '?' in place of the missing characters would write some other file.
+std::string savePathArgument(const QString& chosenPath) {
+    std::string ansi = toAnsi(chosenPath);
+    if (fromAnsi(ansi) != chosenPath)
+        throw AppError("Cannot create file " + ansi);
+    return ansi;
 }
 
 } // namespace

@@ -254,20 +254,32 @@ private slots:
         QCOMPARE(form_->buffers().aliasText(), std::string("\r\n"));
     }
 
-    void enterPressesTheFocusedButton() {
+    void enterPressesTheFocusedButtonElseTheFirstSaveButton() {
         form_->buffers().appendConsole("x");
-        const bool closed = runModal([&] {
+        bool visibleAfterClear = false;
+        bool closed = runModal([&] {
             QVERIFY(QTest::qWaitForWindowActive(form_.get()));
             form_->Button2->setFocus();
             QTest::keyClick(form_->Button2, Qt::Key_Return);
-            QVERIFY(form_->buffers().console().empty());
-            QVERIFY(form_->isVisible());
+            visibleAfterClear = form_->isVisible();
+            // Back on a list after a "Clear" had the focus, Enter presses "3dfx" again.
+            form_->ListBox2->setFocus();
+            QTest::keyClick(form_->ListBox2, Qt::Key_Return);
+        });
+        QVERIFY(visibleAfterClear);
+        QVERIFY(form_->buffers().console().empty());
+        QVERIFY(closed);
+        QCOMPARE(dialogs_->saveRequests.size(), 1u);
+        QCOMPARE(dialogs_->saveRequests.back().title, QStringLiteral("Save your 3dfx-options"));
+
+        closed = runModal([&] {
+            QVERIFY(QTest::qWaitForWindowActive(form_.get()));
             form_->BitBtn3->setFocus();
             QTest::keyClick(form_->BitBtn3, Qt::Key_Return);
         });
         QVERIFY(closed);
-        QCOMPARE(dialogs_->saveRequests.size(), 1u);
-        QCOMPARE(dialogs_->saveRequests.front().title, QStringLiteral("Save your alias"));
+        QCOMPARE(dialogs_->saveRequests.size(), 2u);
+        QCOMPARE(dialogs_->saveRequests.back().title, QStringLiteral("Save your alias"));
     }
 
     void focusReturnsWhereItWasWhenClosed() {
