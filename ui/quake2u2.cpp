@@ -133,6 +133,8 @@ TForm2::TForm2(Dialogs& dialogs, std::function<std::string()> gameFolderText, QW
     Memo1->setGeometry(scale.rect(16, 280, 645, 128));
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setReadOnly(true);
+    // The player cannot change the text, but can select and copy it, also with the keyboard.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -6,6 +6,7 @@
 #include "ui/scaling.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -166,6 +167,26 @@ private slots:
         QCOMPARE(left.size(), 12);
         QCOMPARE(right, QStringList{QStringLiteral("exec alias.cfg")});
         QCOMPARE(memo, QStringLiteral("\nbind x +attack\ntwo\nlines"));
+    }
+
+    void aliasTextCanBeCopiedButNotChanged() {
+        form_->buffers().appendAlias("bind x +attack");
+        QString memoAfterTyping;
+        QString copied;
+        runModal([&] {
+            QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+            form_->Memo1->setFocus();
+            QTest::keyClicks(form_->Memo1, QStringLiteral("junk"));
+            QTest::keyClick(form_->Memo1, Qt::Key_Delete);
+            QTest::keyClick(form_->Memo1, Qt::Key_Backspace);
+            memoAfterTyping = form_->Memo1->toPlainText();
+            QTest::keyClick(form_->Memo1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(form_->Memo1, Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+        });
+        QCOMPARE(memoAfterTyping, QStringLiteral("\nbind x +attack"));
+        QCOMPARE(copied, QStringLiteral("\nbind x +attack"));
+        QCOMPARE(form_->buffers().aliasText(), std::string("\r\nbind x +attack\r\n"));
     }
 
     void clearEmptiesOnlyItsBufferAndStaysOpen_data() {
