@@ -1,0 +1,142 @@
+// The command line run in-process: parsing, usage errors, the decimal separator, -o files.
+#include "cli/cli_app.h"
+#include "cli/decimal_separator.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace setwright::cli {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(const std::vector<std::string>& args, char separator = '.') {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runCli(args, out, err, separator);
+    return {status, out.str(), err.str()};
+}
+
+struct UsageCase {
+    std::vector<std::string> args;
+    std::string named; // what the message must mention
+};
+
+class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrors, ExitWithTwoNamingTheProblemAndProduceNothing) {
+    const CliRun r = run(GetParam().args);
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(GetParam().named), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsageErrors,
+    ::testing::Values(UsageCase{{"--set", "ComboBox99=1", "3dfx"}, "ComboBox99"},
+                      UsageCase{{"--set", "=1", "3dfx"}, "unknown field ''"},
+                      UsageCase{{"--tick", "CheckBox21", "3dfx"}, "CheckBox21"},
+                      UsageCase{{"--untick", "checkbox1", "3dfx"}, "checkbox1"},
+                      UsageCase{{"--set", "Edit1", "alias"}, "NAME=TEXT"},
+                      UsageCase{{"--set"}, "--set needs an argument"},
+                      UsageCase{{"--tick", "CheckBox1"}, "no command"}, UsageCase{{}, "no command"},
+                      UsageCase{{"autoexec"}, "unknown command 'autoexec'"},
+                      UsageCase{{"3dfx", "-o"}, "-o needs a file name"},
+                      UsageCase{{"3dfx", "-o", ""}, "-o needs a file name"},
+                      UsageCase{{"3dfx", "-o", "a", "-o", "b"}, "-o given more than once"},
+                      UsageCase{{"3dfx", "console"}, "'console'"},
+                      UsageCase{{"3dfx", "--set", "Edit1=x"}, "before the command"},
+                      UsageCase{{"-o", "file", "3dfx"}, "unknown command '-o'"},
+                      UsageCase{{"--set", "CheckBox1=1", "alias"}, "CheckBox1"},
+                      UsageCase{{"--tick", "Edit1", "alias"}, "Edit1"},
+                      UsageCase{{"--untick", "RadioButton1", "3dfx"}, "RadioButton1"},
+                      UsageCase{{"--set", "\xE9=1", "3dfx"}, "\xE9"}));
+
+TEST(CliApp, HelpDescribesActionsCommandsAndExitStatus) {
+    const CliRun r = run({"--help"});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.err, "");
+    for (const char* part :
+         {"setwright-cli [ACTION]... COMMAND [-o FILE]", "--set NAME=TEXT", "--tick NAME",
+          "--untick NAME", "3dfx", "console", "alias", "startup", "plain-start", "dedicated-server",
+          "listen-server", "CR LF", "Exit status"}) {
+        EXPECT_NE(r.out.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(run({"--set", "Edit1=x", "alias", "--help"}).out, r.out);
+}
+
+TEST(CliApp, NumbersUseTheGivenDecimalSeparator) {
+    const CliRun comma = run({"--set", "ComboBox10=2,5", "console"}, ',');
+    EXPECT_EQ(comma.status, kExitOk);
+    EXPECT_EQ(comma.err, "");
+    EXPECT_NE(comma.out.find("\r\nSET Crosshair 2,5\r\n"), std::string::npos);
+
+    const CliRun point = run({"--set", "ComboBox10=2,5", "console"}, '.');
+    EXPECT_EQ(point.status, kExitFailedCheck);
+    EXPECT_EQ(point.err, "'2,5' is not a valid floating point value.\n");
+    EXPECT_NE(point.out.find("\r\nSET Crosshair 2,5\r\n"), std::string::npos);
+
+    const CliRun tooBig = run({"--set", "ComboBox10=3,5", "console"}, ',');
+    EXPECT_EQ(tooBig.status, kExitFailedCheck);
+    EXPECT_EQ(tooBig.err, "You must enter a valid value\n");
+    EXPECT_NE(tooBig.out.find("\r\nSET Crosshair 0\r\n"), std::string::npos);
+}
+
+TEST(CliApp, TheCLocaleUsesAFullStop) {
+    EXPECT_EQ(systemDecimalSeparator(), '.');
+}
+
+struct OutputFile : ::testing::Test {
+    std::filesystem::path dir;
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "setwright-cli-XXXXXX");
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    static std::string read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(OutputFile, ReceivesTheBytesInsteadOfStandardOutput) {
+    const auto path = dir / "alias.cfg";
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "previous content that is longer than the new one\r\n";
+    }
+    const CliRun r = run({"alias", "-o", path.string()});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(read(path), "\r\n");
+}
+
+TEST_F(OutputFile, AnEmptyBufferGivesAnEmptyFile) {
+    const auto path = dir / "plan.txt";
+    const CliRun r = run({"--set", "ComboBox20=", "startup", "-o", path.string()});
+    EXPECT_EQ(r.status, kExitOk);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
+
+TEST_F(OutputFile, AFileThatCannotBeCreatedIsReported) {
+    const auto path = dir / "missing" / "autoexec.bat";
+    const CliRun r = run({"3dfx", "-o", path.string()});
+    EXPECT_EQ(r.status, kExitFailedCheck);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Cannot create file " + path.string() + ".\n");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+} // namespace
+} // namespace setwright::cli
