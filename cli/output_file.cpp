@@ -8,12 +8,13 @@ namespace setwright::cli {
 
 void writeOutputFile(const std::string& path, std::string_view bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-    }
     if (!file) {
         throw AppError("Cannot create file " + path);
+    }
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        throw AppError("Stream write error");
     }
 }
 
