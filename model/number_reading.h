@@ -7,12 +7,15 @@
 
 namespace setwright {
 
-// Optional leading blanks, optional sign, decimal digits or "$" and hex digits, nothing after.
-// Outside the signed 32-bit range is a conversion error.
+// Optional leading blanks (spaces only), optional sign, decimal digits; or, right after the
+// blanks, "$" and hex digits taken as 32 bits ("$FFFFFFFF" is -1). Nothing after, not even a
+// blank. Outside the signed 32-bit range is a conversion error.
 std::int32_t readInteger(const std::string& text);
 
-// Leading and trailing blanks allowed, the given decimal separator, optional exponent.
-// A lone separator reads as 0.
+// Leading and trailing blanks (spaces only) allowed, the given decimal separator, optional
+// exponent ("1e" is 1). A lone separator reads as 0. A value too large for the old runtime's
+// 80-bit arithmetic is a conversion error; one that only exceeds double reads as +-infinity,
+// which lies outside every range a field accepts.
 double readNumber(const std::string& text, char decimalSeparator);
 
 } // namespace setwright
