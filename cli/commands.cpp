@@ -32,12 +32,20 @@ const std::vector<CliCommand>& cliCommands() {
          true,
          &runAliasCommand},
         {"startup",
-         "startup [-o FILE]",
+         "startup [--write] [-o FILE]",
          "the startup shortcuts (\"Make startup icon\") that would be written, one line each:\n"
-         "KIND<TAB>ARGUMENTS, KIND being plain-start, dedicated-server or listen-server",
-         {},
+         "KIND<TAB>ARGUMENTS, KIND being plain-start, dedicated-server or listen-server;\n"
+         "--write also writes them to the desktop folder recorded in the registry",
+         {"--write"},
          true,
          &runStartupCommand},
+        {"uninstall",
+         "uninstall",
+         "\"Partial Uninstall\": removes the registry key \"tobrix\" and prints\n"
+         "\"Registry values are removed\"",
+         {},
+         false,
+         &runUninstallCommand},
     };
     return commands;
 }

@@ -49,5 +49,6 @@ int runThreeDfxCommand(CliContext& context);
 int runConsoleCommand(CliContext& context);
 int runAliasCommand(CliContext& context);
 int runStartupCommand(CliContext& context);
+int runUninstallCommand(CliContext& context); // cli/platform_commands.h
 
 } // namespace setwright::cli

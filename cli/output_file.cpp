@@ -1,21 +1,12 @@
 #include "cli/output_file.h"
 
-#include "model/app_error.h"
-
-#include <fstream>
+#include "platform/output_saving.h"
 
 namespace setwright::cli {
 
+// The same saving as the output window's buttons: a temporary file renamed over the target.
 void writeOutputFile(const std::string& path, std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        throw AppError("Cannot create file " + path);
-    }
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        throw AppError("Stream write error");
-    }
+    saveText(HostLayout::fromEnvironment(), path, bytes);
 }
 
 } // namespace setwright::cli

@@ -1,5 +1,6 @@
 // "startup": the shortcuts "Make startup icon" would write, one line per shortcut.
 #include "cli/commands.h"
+#include "cli/platform_commands.h"
 #include "generators/generators.h"
 
 #include <string>
@@ -24,6 +25,8 @@ std::string_view kindName(ShortcutKind kind) {
 } // namespace
 
 int runStartupCommand(CliContext& context) {
+    if (context.hasFlag("--write"))
+        writeStartupShortcuts(context);
     std::string text;
     for (const PlannedShortcut& entry : planStartupShortcuts(context.options)) {
         text += kindName(entry.kind);

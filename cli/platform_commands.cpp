@@ -1,0 +1,43 @@
+#include "cli/platform_commands.h"
+
+#include "generators/generators.h"
+#include "platform/hive_registry.h"
+#include "platform/startup_icons.h"
+#include "platform/stored_state.h"
+
+#include <optional>
+
+namespace setwright::cli {
+namespace {
+
+// The plain message box of the window becomes a line on standard output.
+class PrintedMessages : public PlainMessages {
+public:
+    explicit PrintedMessages(std::ostream& out) : out_(out) {}
+    void showPlainMessage(const std::string& text) override { out_ << text << '\n'; }
+
+private:
+    std::ostream& out_;
+};
+
+} // namespace
+
+void writeStartupShortcuts(CliContext& context) {
+    const HostLayout layout = HostLayout::fromEnvironment();
+    HiveRegistry registry(layout);
+    PBShellLink shellLink(registry, layout);
+    std::optional<SettingsStore> heldStore;
+    makeStartupIcons(registry, heldStore, shellLink, planStartupShortcuts(context.options),
+                     context.options.text("Edit5"));
+}
+
+int runUninstallCommand(CliContext& context) {
+    HiveRegistry registry(HostLayout::fromEnvironment());
+    std::optional<SettingsStore> heldStore;
+    PrintedMessages messages(context.out);
+    runPartialUninstall(registry, heldStore, messages);
+    context.out.flush();
+    return 0;
+}
+
+} // namespace setwright::cli

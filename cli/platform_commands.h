@@ -1,0 +1,13 @@
+#pragma once
+// The commands that change the registry and the desktop, through the same code as the window.
+#include "cli/commands.h"
+
+namespace setwright::cli {
+
+// "startup --write": writes the plan's shortcuts as "Make startup icon" does.
+void writeStartupShortcuts(CliContext& context);
+
+// "uninstall": "Partial Uninstall"; prints "Registry values are removed".
+int runUninstallCommand(CliContext& context);
+
+} // namespace setwright::cli
