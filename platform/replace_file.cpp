@@ -72,6 +72,17 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// A folder that may not be written can still hold a file that may: that file is then rewritten
+// where it is, as a plain save would, without the protection of the rename.
+void overwriteInPlace(const fs::path& target, std::string_view bytes) {
+    using Stage = FileReplaceError::Stage;
+    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (!file.valid())
+        throw FileReplaceError(Stage::Create, errorText(errno));
+    if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || ::close(file.release()) != 0)
+        throw FileReplaceError(Stage::Write, errorText(errno));
+}
+
 } // namespace
 
 void replaceFile(const fs::path& requested, std::string_view bytes) {
@@ -94,6 +105,8 @@ void replaceFile(const fs::path& requested, std::string_view bytes) {
         temporary = folder / temporaryName(target);
         file.reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!file.valid() && errno != EEXIST) {
+            if (exists && (errno == EACCES || errno == EPERM))
+                return overwriteInPlace(target, bytes);
             throw FileReplaceError(Stage::Create, errorText(errno));
         }
     }

@@ -20,7 +20,8 @@ private:
 
 // A symbolic link at target is followed (the file it points to is replaced, the link stays). An
 // existing file keeps its permission bits (and owner, where allowed); a new one gets 0666 less the
-// umask. An existing file that may not be written is refused like a folder that may not be.
+// umask. An existing file that may not be written is refused like a folder that may not be; an
+// existing, writable file in a folder that may not be written is rewritten in place instead.
 // Throws FileReplaceError: Create when no temporary file can be made or the rename fails, Write
 // when writing or flushing fails (the temporary file is removed; the old file stays as it was).
 void replaceFile(const std::filesystem::path& target, std::string_view bytes);

@@ -105,5 +105,45 @@ TEST_F(OutputSavingTest, ReplacingKeepsPermissionsAndWritesThroughALink) {
     EXPECT_EQ(readBytes(root() / "real" / "config.cfg"), "a\r\n");
 }
 
+// Permissions, seen by an ordinary user (root ignores them, so a root run drops to "nobody" in a
+// child process).
+TEST_F(OutputSavingTest, PermissionsDecideWhatMayBeSaved) {
+    fs::path folder = root() / "read-only folder";
+    fs::create_directories(folder);
+    writeBytes(folder / "writable.cfg", "old");
+    writeBytes(folder / "read-only.cfg", "old");
+    ::chmod(root().c_str(), 0755);
+    ::chmod((folder / "writable.cfg").c_str(), 0666);
+    ::chmod((folder / "read-only.cfg").c_str(), 0444);
+    ::chmod(folder.c_str(), 0555);
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            _exit(10);
+        int failures = 0;
+        // The folder may not be written, the file may: it is rewritten in place.
+        failures += messageOf([&] {
+                        saveText(layout(), (folder / "writable.cfg").string(), "new");
+                    }) != "(no error)";
+        const std::string readOnly = (folder / "read-only.cfg").string();
+        failures += messageOf([&] { saveText(layout(), readOnly, "new"); }) !=
+                    "Cannot create file " + readOnly;
+        const std::string fresh = (folder / "new.cfg").string();
+        failures +=
+            messageOf([&] { saveText(layout(), fresh, "new"); }) != "Cannot create file " + fresh;
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readBytes(folder / "writable.cfg"), "new");
+    EXPECT_EQ(readBytes(folder / "read-only.cfg"), "old");
+    EXPECT_FALSE(fs::exists(folder / "new.cfg"));
+    ::chmod(folder.c_str(), 0755);
+}
+
 } // namespace
 } // namespace setwright
