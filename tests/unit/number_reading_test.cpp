@@ -121,3 +121,37 @@ TEST(NumberReading, VeryLongTextsAreReadWithoutTrouble) {
 
 } // namespace
 } // namespace setwright
+
+namespace setwright {
+namespace {
+
+// Random texts made of the characters the readers care about: every outcome is a value or the
+// program's own conversion error, never anything else.
+TEST(NumberReading, ArbitraryTextsGiveAValueOrTheConversionError) {
+    const std::string alphabet = " +-$.,eE0123456789aFfxX\t\xE9\xFF";
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        std::string text(next() % 24, ' ');
+        for (char& c : text) {
+            c = alphabet[next() % alphabet.size()];
+        }
+        for (char separator : {'.', ','}) {
+            try {
+                const double value = readNumber(text, separator);
+                EXPECT_FALSE(std::isnan(value)) << text;
+            } catch (const AppError&) {
+            }
+        }
+        try {
+            readInteger(text);
+        } catch (const AppError&) {
+        }
+    }
+}
+
+} // namespace
+} // namespace setwright
