@@ -173,7 +173,7 @@ std::vector<Shape> emblemShapes(const EmblemPose& pose) {
                       Material::Gem,
                       [bright, glow = pose.gemGlow](Point p) {
                           const double r = std::hypot(p.x - kWheelCentre.x, p.y - kWheelCentre.y);
-                          return bright * clamp01((0.45 + 0.55 * glow) * (1.0 - 1.6 * r) + 0.25);
+                          return bright * clamp01((0.30 + 0.55 * glow) * (1.15 - 2.2 * r) + 0.10);
                       }});
     return shapes;
 }

@@ -39,7 +39,7 @@ Bytes makeIcon(IconStyle style) {
         Contour badge;
         for (int i = 0; i < 96; ++i) {
             const double a = 2 * std::numbers::pi * i / 96;
-            badge.push_back({0.98 * std::cos(a), 0.02 + 0.98 * std::sin(a)});
+            badge.push_back({0.97 * std::cos(a), 0.97 * std::sin(a)});
         }
         shapes.push_back({{badge}, Material::Iron, [](Point p) { return 0.30 - 0.15 * p.y; }});
     }
@@ -47,7 +47,7 @@ Bytes makeIcon(IconStyle style) {
     pose.wingLift = style == IconStyle::Shortcut ? -0.08 : 0.04;
     for (Shape& s : emblemShapes(pose))
         shapes.push_back(std::move(s));
-    const Placement placement{kSize / 2.0, kSize / 2.0 + 0.5, 15.5};
+    const Placement placement{kSize / 2.0, kSize / 2.0, 16.0};
     const EmblemRaster raster = rasterise(shapes, kSize, kSize, placement, 8);
     const std::vector<std::uint8_t> indices = toIndices(raster, 0);
     std::vector<bool> transparent(indices.size());
