@@ -1,5 +1,6 @@
 #include "ui/text_codec.h"
 
+#include <QList>
 #include <iconv.h>
 
 #include <cerrno>

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -15,8 +14,8 @@ public:
     QStringList plainMessages;
     QStringList errors;
     std::vector<SaveRequest> saveRequests;
-    // Answers for the save dialog, first in first out; none left counts as Cancel.
-    std::deque<std::optional<QString>> saveAnswers;
+    // Answers for the save dialog, first in first out; an empty answer, or none left, is Cancel.
+    QStringList saveAnswers;
     QStringList textAnswers;
 
     void showPlainMessage(QWidget*, const QString& text) override { plainMessages.append(text); }
@@ -27,10 +26,9 @@ public:
     }
     std::optional<QString> askSaveFileName(QWidget*, const SaveRequest& request) override {
         saveRequests.push_back(request);
-        if (saveAnswers.empty())
+        const QString answer = saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+        if (answer.isEmpty())
             return std::nullopt;
-        std::optional<QString> answer = saveAnswers.front();
-        saveAnswers.pop_front();
         return answer;
     }
 };

@@ -1,0 +1,355 @@
+// The main window on real widgets: defaults, field checks on leaving, the buttons, tab order,
+// hints.
+#include "model/field_checks.h"
+#include "model/option_catalogue.h"
+#include "test_support.h"
+#include "ui/app_start.h"
+#include "ui/main_window_pages.h"
+#include "ui/quake2.h"
+#include "ui/quake2u2.h"
+#include "ui/quake2u3.h"
+#include "ui/scaling.h"
+#include "ui/text_codec.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+using namespace setwright;
+using namespace setwright::test;
+using setwright::ui::TForm1;
+
+namespace {
+
+QString q(std::string_view text) {
+    return ui::fromAnsi(std::string(text));
+}
+
+int pageOf(std::string_view control) {
+    const auto& pages = ui::mainWindowPages();
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        for (const auto& row : pages[i].rows)
+            if (row.name == control)
+                return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestHome> home_;
+    std::unique_ptr<RecordingDialogs> dialogs_;
+    std::unique_ptr<ProgramWindows> windows_;
+
+    TForm1& form() { return windows_->form1(); }
+    QComboBox* box(const char* name) { return qobject_cast<QComboBox*>(form().control(name)); }
+
+    // Shows the control's page and gives the control the focus, as a click would.
+    void focusOn(const char* name) {
+        form().PageControl1->setCurrentIndex(pageOf(name));
+        QWidget* w = form().control(name);
+        w->setFocus(Qt::MouseFocusReason);
+        QVERIFY(w->hasFocus());
+    }
+    void typeInto(const char* name, const QString& text) {
+        focusOn(name);
+        QComboBox* b = box(name);
+        b->lineEdit()->selectAll();
+        QTest::keyClick(b, Qt::Key_Delete);
+        QTest::keyClicks(b, text);
+    }
+    void clickTab(int index) {
+        QTabBar* tabs = form().PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+
+private slots:
+    void init() {
+        home_ = std::make_unique<TestHome>();
+        dialogs_ = std::make_unique<RecordingDialogs>();
+        windows_ = std::make_unique<ProgramWindows>(*dialogs_);
+        dialogs_->shown.clear(); // the start-up's own messages are start_up_test's business
+    }
+    void cleanup() {
+        windows_.reset();
+        dialogs_.reset();
+        home_.reset();
+    }
+
+    void freshStartShowsTheDefaultsAndTheFirstPage() {
+        const ui::Scale scale(form().scaleFactor());
+        QCOMPARE(form().windowTitle(), QStringLiteral("Setwright for Quake II"));
+        QCOMPARE(form().size(), QSize(scale.px(649), scale.px(510)));
+        QCOMPARE(form().minimumSize(), form().maximumSize());
+        QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form().PageControl1->currentIndex(), 0);
+        QCOMPARE(form().PageControl1->count(), 5);
+        QCOMPARE(form().PageControl1->tabText(1), QStringLiteral("quake2 command line options"));
+        QCOMPARE(QApplication::focusWidget(), form().PageControl1->tabBar());
+        QCOMPARE(form().Animate2->parentWidget(), &form());
+        QCOMPARE(form().Animate2->pos(), QPoint(scale.px(284), scale.px(190)));
+        QCOMPARE(form().Panel[0]->size(), QSize(scale.px(641), scale.px(480)));
+
+        int fields = 0;
+        for (const FieldSpec& spec : optionCatalogue()) {
+            QWidget* w = form().control(spec.name);
+            QVERIFY2(w, spec.name.data());
+            if (auto* b = qobject_cast<QComboBox*>(w)) {
+                QCOMPARE(b->currentText(), q(spec.defaultText));
+                QCOMPARE(b->count(), static_cast<int>(spec.choices.size()));
+            } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                QCOMPARE(e->text(), q(spec.defaultText));
+            } else {
+                QVERIFY(!qobject_cast<QAbstractButton*>(w)->isChecked());
+            }
+            ++fields;
+        }
+        QVERIFY(fields > 70);
+        // The trailing blanks the defaults carry are kept.
+        QCOMPARE(box("ComboBox10")->currentText(), QStringLiteral("0 "));
+        QVERIFY(box("ComboBox16")->currentText().endsWith(QLatin1Char(' ')));
+    }
+
+    void leavingAFailingBoxShowsTheMessageOnceAndResets_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("after");
+        const QStringList invalid{QStringLiteral("You must enter a valid value")};
+        QTest::newRow("ComboBox1 9") << "ComboBox1"
+                                     << "9" << invalid << "57";
+        QTest::newRow("ComboBox1 6 passes") << "ComboBox1"
+                                            << "6" << QStringList() << "6";
+        QTest::newRow("ComboBox6 100") << "ComboBox6"
+                                       << "100" << invalid << "75";
+        QTest::newRow("ComboBox9 2") << "ComboBox9"
+                                     << "2" << invalid << "0";
+        QTest::newRow("ComboBox27 6") << "ComboBox27"
+                                      << "6" << invalid << "5.5";
+        QTest::newRow("ComboBox22 .5") << "ComboBox22"
+                                       << ".5" << invalid << "0.022";
+        QTest::newRow("ComboBox16 capitals")
+            << "ComboBox16"
+            << "GL_LINEAR" << invalid << "gl_linear_mipmap_nearest";
+        QTest::newRow("ComboBox16 exact") << "ComboBox16"
+                                          << "gl_linear" << QStringList() << "gl_linear";
+        QTest::newRow("ComboBox11 not a number")
+            << "ComboBox11"
+            << "9x" << QStringList{QStringLiteral("error: '9x' is not a valid integer value.")}
+            << "9x";
+        QTest::newRow("ComboBox10 3.5") << "ComboBox10"
+                                        << "3" << QStringList() << "3";
+    }
+    void leavingAFailingBoxShowsTheMessageOnceAndResets() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, after);
+        const QByteArray name = field.toLatin1();
+        typeInto(name.constData(), typed);
+        QCOMPARE(box(name.constData())->currentText(), typed);
+        QVERIFY(dialogs_->shown.isEmpty()); // typing and staying runs nothing
+        QTest::keyClick(box(name.constData()), Qt::Key_Tab);
+        QVERIFY(!box(name.constData())->hasFocus());
+        QCOMPARE(dialogs_->shown, shown);
+        QCOMPARE(box(name.constData())->currentText(), after);
+        // Moving on from the next control does not check the box again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialogs_->shown, shown);
+    }
+
+    void switchingPagesRunsTheCheck() {
+        typeInto("ComboBox1", QStringLiteral("9"));
+        clickTab(2);
+        QCOMPARE(form().PageControl1->currentIndex(), 2);
+        QCOMPARE(dialogs_->shown, QStringList{QStringLiteral("You must enter a valid value")});
+        QCOMPARE(box("ComboBox1")->currentText(), QStringLiteral("57"));
+    }
+
+    void ownDropDownAndOtherWindowsRunNoCheck() {
+        typeInto("ComboBox1", QStringLiteral("9"));
+        QComboBox* b = box("ComboBox1");
+        b->showPopup();
+        QTRY_VERIFY(b->view()->isVisible());
+        b->hidePopup();
+        QTRY_VERIFY(!b->view()->isVisible());
+        QCOMPARE(b->currentText(), QStringLiteral("9"));
+
+        // To the custom-alias window and back: no leaving.
+        form().Button5Click();
+        QApplication::setActiveWindow(&windows_->form3());
+        QTRY_VERIFY(windows_->form3().isActiveWindow());
+        windows_->form3().Memo1->setFocus();
+        QApplication::setActiveWindow(&form());
+        QTRY_VERIFY(form().isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
+        QVERIFY(dialogs_->shown.isEmpty());
+        QCOMPARE(b->currentText(), QStringLiteral("9"));
+
+        // Leaving it for another control still checks.
+        QTest::keyClick(b, Qt::Key_Tab);
+        QCOMPARE(dialogs_->shown.size(), 1);
+        QCOMPARE(b->currentText(), QStringLiteral("57"));
+    }
+
+    void typingLimitAndChoicesLongerThanIt() {
+        focusOn("ComboBox10");
+        QComboBox* b = box("ComboBox10");
+        b->lineEdit()->selectAll();
+        QTest::keyClicks(b, QStringLiteral("12"));
+        QCOMPARE(b->currentText(), QStringLiteral("1")); // limit 1
+        b->setCurrentIndex(b->findText(QStringLiteral("0 ")));
+        QCOMPARE(b->currentText(), QStringLiteral("0 "));
+        // Enter keeps typed texts as they are and adds no choice.
+        typeInto("ComboBox16", QStringLiteral("gl_l"));
+        const int choices = box("ComboBox16")->count();
+        QTest::keyClick(box("ComboBox16"), Qt::Key_Return);
+        QCOMPARE(box("ComboBox16")->currentText(), QStringLiteral("gl_l"));
+        QCOMPARE(box("ComboBox16")->count(), choices);
+    }
+
+    // "Make quake2 autoexec" clicked while a failing box has the focus: the message, the reset,
+    // and then the button's own action, with the reset value, exactly once.
+    void clickingAButtonChecksTheFieldFirst() {
+        typeInto("ComboBox16", QStringLiteral("GL_LINEAR"));
+        QStringList seenByMessage;
+        dialogs_->whileMessageOpen = [&] { seenByMessage << box("ComboBox16")->currentText(); };
+        closeNextModalWindow();
+        QTest::mouseClick(form().Button3, Qt::LeftButton);
+        QTRY_VERIFY(!windows_->form2().buffers().console().empty());
+        QCOMPARE(dialogs_->shown, QStringList{QStringLiteral("You must enter a valid value")});
+        QCOMPARE(seenByMessage, QStringList{QStringLiteral("GL_LINEAR")}); // reset after the box
+        const auto& console = windows_->form2().buffers().console();
+        QVERIFY(std::ranges::count(
+                    console, std::string("SET GL_texturemode gl_linear_mipmap_nearest")) == 1);
+        QTRY_VERIFY(!windows_->form2().isVisible());
+    }
+
+    void clickedButtonRunsOnceAfterTheMessage() {
+        typeInto("ComboBox1", QStringLiteral("9"));
+        closeNextModalWindow();
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTRY_VERIFY(!windows_->form2().buffers().threeDfx().empty());
+        QTRY_VERIFY(!windows_->form2().isVisible());
+        QTest::qWait(50);
+        const auto& lines = windows_->form2().buffers().threeDfx();
+        QCOMPARE(lines.size(), std::size_t{11});
+        QCOMPARE(lines.front(), std::string("SET SST_GRXCLK=57"));
+        QVERIFY(!form().Button1->isDown());
+    }
+
+    void gammaBoxWithAColourReachesTheThreeDfxBlock() {
+        form().PageControl1->setCurrentIndex(0);
+        auto* green = qobject_cast<QAbstractButton*>(form().control("RadioButton2"));
+        QTest::mouseClick(green, Qt::LeftButton, {}, QPoint(5, green->height() / 2));
+        QVERIFY(green->isChecked());
+        typeInto("ComboBox7", QStringLiteral("1.55"));
+        QTest::keyClick(box("ComboBox7"), Qt::Key_Tab);
+        QVERIFY(dialogs_->shown.isEmpty());
+        QCOMPARE(windows_->gamma.slot(GammaColour::Green), std::string("1.55"));
+        closeNextModalWindow();
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTRY_VERIFY(!windows_->form2().buffers().threeDfx().empty());
+        const auto& lines = windows_->form2().buffers().threeDfx();
+        QVERIFY(std::ranges::count(lines, std::string("SET SST_GGAMMA=1.55")) == 1);
+        QVERIFY(std::ranges::count(lines, std::string("SET SST_RGAMMA=1.00")) == 1);
+    }
+
+    void tabOrderOfPages_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("console") << "ComboBox32"
+                                 << QStringList{
+                                        "ComboBox32", "ComboBox21", "ComboBox18", "ComboBox17",
+                                        "ComboBox15", "ComboBox12", "ComboBox13", "ComboBox14",
+                                        "ComboBox29", "ComboBox16", "ComboBox19", "ComboBox24",
+                                        "ComboBox22", "ComboBox23", "ComboBox30", "ComboBox26",
+                                        "ComboBox10", "ComboBox25", "ComboBox28", "ComboBox11",
+                                        "ComboBox31", "ComboBox27", "Button3"};
+        QTest::newRow("alias") << "CheckBox1"
+                               << QStringList{"CheckBox1",  "Edit1",  "CheckBox2",  "Edit2",
+                                              "CheckBox3",  "Edit3",  "Button5",    "Button4",
+                                              "CheckBox15", "Edit10", "CheckBox18", "Edit11",
+                                              "CheckBox19", "edit12", "CheckBox20", "Edit13"};
+    }
+    void tabOrderOfPages() {
+        QFETCH(QString, first);
+        QFETCH(QStringList, order);
+        const QByteArray name = first.toLatin1();
+        focusOn(name.constData());
+        QStringList visited;
+        for (int i = 0; i < order.size(); ++i) {
+            QWidget* w = QApplication::focusWidget();
+            QVERIFY(w);
+            visited << w->objectName();
+            QTest::keyClick(w, Qt::Key_Tab);
+        }
+        QCOMPARE(visited, order);
+        // After the page's last control the page tabs come again.
+        QCOMPARE(QApplication::focusWidget(), form().PageControl1->tabBar());
+    }
+
+    void hintsWhereTheTablesGiveThem() {
+        int withHint = 0;
+        for (const auto& page : ui::mainWindowPages())
+            for (const auto& row : page.rows) {
+                QWidget* w = form().control(row.name);
+                QCOMPARE(w->toolTip(), q(row.hint));
+                withHint += row.hint.empty() ? 0 : 1;
+            }
+        QVERIFY(withHint > 50);
+        QVERIFY(box("ComboBox27")->toolTip().isEmpty());
+        QCOMPARE(form().control("Label55")->toolTip(), QStringLiteral("Deathmatch "));
+        QCOMPARE(form().control("Label9")->property("text").toString(),
+                 QStringLiteral("No splash screen "));
+        QVERIFY(form().Animate2->toolTip().isEmpty());
+        QVERIFY(form().PageControl1->toolTip().isEmpty());
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(form().PageControl1->tabToolTip(i).isEmpty());
+    }
+
+    void customAliasWindowOpensOnceAndKeepsItsText() {
+        form().PageControl1->setCurrentIndex(3);
+        QTest::mouseClick(form().Button5, Qt::LeftButton);
+        QTRY_VERIFY(windows_->form3().isVisible());
+        windows_->form3().Memo1->setPlainText(QStringLiteral("bind x quit"));
+        QTest::mouseClick(form().Button5, Qt::LeftButton);
+        QCOMPARE(windows_->form3().Memo1->toPlainText(), QStringLiteral("bind x quit"));
+        const auto windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::ranges::count_if(windows,
+                                       [](QWidget* w) {
+                                           return w->isVisible() &&
+                                                  qobject_cast<ui::TForm3*>(w) != nullptr;
+                                       }),
+                 1);
+    }
+
+    void closingTheMainWindowEndsTheProgram() {
+        ui::quitWhenClosed(form());
+        form().Button5Click();
+        QTRY_VERIFY(windows_->form3().isVisible());
+        bool timedOut = false;
+        QTimer::singleShot(0, &form(), [this] { form().close(); });
+        QTimer::singleShot(5000, qApp, [&] {
+            timedOut = true;
+            QCoreApplication::quit();
+        });
+        QCoreApplication::exec();
+        QVERIFY(!timedOut);
+        QVERIFY(windows_->form3().isVisible()); // it was still open when the program ended
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,82 @@
+#pragma once
+// What the GUI tests share: dialogs that record what the program shows and answer like a player,
+// a fresh home folder per test, and the program's three windows built as main() builds them.
+#include "model/gamma_store.h"
+#include "ui/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace setwright::ui {
+class TForm1;
+class TForm2;
+class TForm3;
+} // namespace setwright::ui
+
+namespace setwright::test {
+
+struct AskTextCall {
+    QString caption;
+    QString prompt;
+    QString defaultText;
+    int maxLength = 0;
+};
+
+class RecordingDialogs final : public ui::Dialogs {
+public:
+    void showPlainMessage(QWidget* parent, const QString& text) override;
+    void showError(QWidget* parent, const QString& text) override;
+    QString askText(QWidget* parent, const QString& caption, const QString& prompt,
+                    const QString& defaultText, int maxLength) override;
+    std::optional<QString> askSaveFileName(QWidget* parent,
+                                           const ui::SaveRequest& request) override;
+
+    // Every plain message and error, in order; errors carry an "error: " prefix.
+    QStringList shown;
+    QList<AskTextCall> asked;
+    // The answer to the input box; nothing means Cancel (the default text).
+    std::optional<QString> answer;
+    // Runs inside a plain message box (while it is "open").
+    std::function<void()> whileMessageOpen;
+};
+
+// SETWRIGHT_HOME, the desktop folder (through XDG_CONFIG_HOME) and XDG_DATA_HOME in a temporary
+// folder, for one test.
+class TestHome {
+public:
+    TestHome();
+    ~TestHome();
+    QString path() const { return dir_.path(); }
+    QString desktop() const { return dir_.filePath(QStringLiteral("Desktop")); }
+    QString hiveFile() const { return dir_.filePath(QStringLiteral("home/user.reg")); }
+    QString hiveText() const;
+    void writeHive(const QByteArray& text) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The three windows in the program's order; the main window shown and active.
+class ProgramWindows {
+public:
+    explicit ProgramWindows(RecordingDialogs& dialogs);
+    ~ProgramWindows();
+    ui::TForm1& form1() { return *form1_; }
+    ui::TForm2& form2() { return *form2_; }
+    ui::TForm3& form3() { return *form3_; }
+    GammaStore gamma;
+
+private:
+    std::unique_ptr<ui::TForm1> form1_;
+    std::unique_ptr<ui::TForm2> form2_;
+    std::unique_ptr<ui::TForm3> form3_;
+};
+
+// Closes the next modal window (the output window) as soon as it runs its loop.
+void closeNextModalWindow();
+
+} // namespace setwright::test

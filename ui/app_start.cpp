@@ -1,0 +1,82 @@
+#include "ui/app_start.h"
+
+#include "ui/dialogs.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <exception>
+
+namespace setwright::ui {
+namespace {
+
+// Watches one window for an event and ends the event loop once after it.
+class QuitOnEvent final : public QObject {
+public:
+    QuitOnEvent(QEvent::Type type, QObject* parent) : QObject(parent), type_(type) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == type_ && !done_) {
+            done_ = true;
+            // Queued: the window finishes its own handling of the event first.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type type_;
+    bool done_ = false;
+};
+
+} // namespace
+
+SetwrightApplication::SetwrightApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("setwright"));
+    setApplicationDisplayName(kApplicationTitle);
+}
+
+bool SetwrightApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "setwright: unhandled error in an event handler: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "setwright: unhandled error in an event handler\n");
+    }
+    return false;
+}
+
+void quitWhenClosed(QWidget& mainWindow) {
+    mainWindow.installEventFilter(new QuitOnEvent(QEvent::Close, &mainWindow));
+}
+
+void quitAfterFirstPaint(QWidget& window) {
+    window.installEventFilter(new QuitOnEvent(QEvent::Paint, &window));
+}
+
+void useStandInFonts() {
+    const QString layoutFont = QStringLiteral("MS Sans Serif");
+    if (QFontDatabase::hasFamily(layoutFont) || !QFont::substitutes(layoutFont).isEmpty())
+        return;
+    QFont::insertSubstitutions(layoutFont,
+                               {QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("Arial Narrow"), QStringLiteral("DejaVu Sans")});
+}
+
+void centreOnScreen(QWidget& window) {
+    QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+} // namespace setwright::ui

@@ -1,0 +1,94 @@
+// The program's start: the application title, the three windows in their fixed order (main window,
+// output window, custom-alias window) and the event loop until the main window is closed.
+#include "model/gamma_store.h"
+#include "ui/app_start.h"
+#include "ui/qt_dialogs.h"
+#include "ui/quake2.h"
+#include "ui/quake2u2.h"
+#include "ui/quake2u3.h"
+#include "ui/screenshots.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+namespace {
+
+struct Arguments {
+    const char* screenshotFolder = nullptr;
+    bool quitAfterFirstPaint = false;
+};
+
+Arguments readArguments(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
+            args.screenshotFolder = argv[++i];
+        else if (std::strcmp(argv[i], "--quit-after-first-paint") == 0)
+            args.quitAfterFirstPaint = true;
+    }
+    return args;
+}
+
+int takeScreenshots(int argc, char** argv, const char* folder) {
+    // In a home of its own, so the player's stored state, desktop and files stay untouched; on an
+    // offscreen screen of 120 pixels per inch, the resolution the windows are laid out for.
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "setwright: cannot make a temporary folder\n");
+        return 1;
+    }
+    qputenv("SETWRIGHT_HOME", home.filePath(QStringLiteral("home")).toLocal8Bit());
+    QFile screen(home.filePath(QStringLiteral("screen.json")));
+    if (!screen.open(QIODevice::WriteOnly) ||
+        screen.write(R"({"screens": [{"name": "screenshot", "x": 0, "y": 0, "width": 1280,)"
+                     R"( "height": 1024, "logicalDpi": 120, "logicalBaseDpi": 120, "dpr": 1}]})") <
+            0) {
+        std::fprintf(stderr, "setwright: cannot write %s\n", qPrintable(screen.fileName()));
+        return 1;
+    }
+    screen.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("WINEPREFIX");
+    setwright::ui::SetwrightApplication app(argc, argv);
+    try {
+        for (const QString& file : setwright::ui::renderScreenshots(QString::fromLocal8Bit(folder)))
+            std::printf("%s\n", qPrintable(file));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "setwright: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace setwright::ui;
+    const Arguments args = readArguments(argc, argv);
+    if (args.screenshotFolder)
+        return takeScreenshots(argc, argv, args.screenshotFolder);
+
+    SetwrightApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/art/setwright.ico")));
+    QtDialogs dialogs;
+    setwright::GammaStore gamma; // lives until the program ends
+
+    TForm1 form1(dialogs, gamma); // runs FormCreate
+    TForm2 form2(dialogs, [&form1] { return form1.options().text("Edit5"); });
+    TForm3 form3(form2.buffers());
+    form1.setOutputWindow(&form2);
+    form1.setCustomAliasWindow(&form3);
+
+    quitWhenClosed(form1);
+    if (args.quitAfterFirstPaint)
+        quitAfterFirstPaint(form1);
+    centreOnScreen(form1);
+    form1.show();
+    return app.exec();
+}

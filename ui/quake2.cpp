@@ -1,0 +1,532 @@
+#include "ui/quake2.h"
+
+#include "generators/generators.h"
+#include "model/field_checks.h"
+#include "model/option_catalogue.h"
+#include "platform/startup_icons.h"
+#include "platform/stored_state.h"
+#include "ui/animation/animate2.h"
+#include "ui/app_start.h"
+#include "ui/error_guard.h"
+#include "ui/quake2u2.h"
+#include "ui/quake2u3.h"
+#include "ui/scaling.h"
+#include "ui/text_codec.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolTip>
+#include <QValidator>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+// The images of the window's own controls, kept in this library (a static library needs its
+// resources registered by hand).
+static void registerWindowImages() {
+    Q_INIT_RESOURCE(ui_images);
+}
+
+namespace setwright::ui {
+namespace {
+
+constexpr int kHintShowMilliseconds = 2500;
+constexpr int kDropDownWidth = 13;
+
+QColor colourOf(TextColour colour) {
+    switch (colour) {
+    case TextColour::Yellow:
+        return QColor(255, 255, 0);
+    case TextColour::Red:
+        return QColor(255, 0, 0);
+    case TextColour::WindowText:
+        break;
+    }
+    return QApplication::palette().color(QPalette::WindowText);
+}
+
+QString qtext(std::string_view text) {
+    return fromAnsi(std::string(text));
+}
+
+// The window's fonts stand in for a narrow bitmap font; where the stand-in draws a caption wider
+// than the layout gives it, the font is narrowed so that the caption fits its place.
+QFont fittedFont(QFont font, const QString& caption, int room) {
+    if (caption.isEmpty() || room <= 0)
+        return font;
+    for (int stretch = 100; stretch >= 60; stretch -= 2) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= room)
+            break;
+    }
+    return font;
+}
+
+// The typing limit of a choice box: only typed text is held to it, so that a picked choice longer
+// than the limit (ComboBox10 offers "0 " with a limit of 1) still shows in full.
+class TypingLimit final : public QValidator {
+public:
+    TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    State validate(QString& input, int&) const override {
+        return input.size() <= limit_ ? Acceptable : Invalid;
+    }
+
+private:
+    int limit_;
+};
+
+// How much of a control's width shows: a neighbour that starts inside it covers the rest (the
+// radio buttons of the gamma colours overlap).
+int visibleWidth(const ControlRow& row, const PageTable& page) {
+    int width = row.width;
+    for (const auto& other : page.rows) {
+        const bool overlapsVertically =
+            other.top < row.top + row.height && row.top < other.top + other.height;
+        if (&other != &row && overlapsVertically && other.left > row.left &&
+            other.left < row.left + width)
+            width = other.left - row.left;
+    }
+    return width;
+}
+
+// The widest text the box offers or starts with fits into its edit part.
+void fitChoiceBoxFont(QComboBox& box, const FieldSpec& spec) {
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = true;
+    option.frame = true;
+    const QRect edit = box.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, &box);
+    const int room = edit.width() - 6; // the edit's own margins and the cursor
+    const QFontMetrics metrics(box.font());
+    QString widest = qtext(spec.defaultText);
+    for (auto choice : spec.choices)
+        if (metrics.horizontalAdvance(qtext(choice)) > metrics.horizontalAdvance(widest))
+            widest = qtext(choice);
+    box.setFont(fittedFont(box.font(), widest, room));
+    box.lineEdit()->setFont(box.font());
+}
+
+} // namespace
+
+TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      layout_(HostLayout::fromEnvironment()), registry_(layout_), PBShellLink1(registry_, layout_),
+      dialogs_(dialogs), gamma_(gamma), scale_(Scale::forWidget(*this).factor()) {
+    useStandInFonts();
+    registerWindowImages();
+    const Scale scale(scale_);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kApplicationTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/art/setwright.ico")));
+    setFont(scale.font(kWindowFontPixels));
+    setFixedSize(scale.px(kClientWidth), scale.px(kClientHeight));
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, width(), height());
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setDocumentMode(false);
+    QTabBar* tabs = PageControl1->tabBar();
+    tabs->setFocusPolicy(Qt::StrongFocus); // a click on a tab takes the focus, as on Windows
+    tabs->setExpanding(false);
+    tabs->setFont(font());
+    // The page area is 641 x 480 inside the 649 x 510 client area; the tabs are 20 high and the
+    // tab under the mouse is highlighted.
+    const int pad = scale.px(3);
+    PageControl1->setStyleSheet(
+        QStringLiteral(
+            "QTabWidget::pane { border: 1px solid #8c8c8c; background: #d4d0c8;"
+            " padding: %1px %2px %3px %2px; top: -1px; }"
+            "QTabBar::tab { height: %4px; padding: 0px %5px; margin: 0px;"
+            " border: 1px solid #8c8c8c; border-bottom: none; background: #d4d0c8; color: black; }"
+            "QTabBar::tab:!selected { margin-top: 2px; }"
+            "QTabBar::tab:selected { background: #ece9e2; }"
+            "QTabBar::tab:hover { background: #f6f2b8; color: #00007f; }"
+            "QTabBar::tab:focus { color: #00007f; }"
+            // Narrow choice boxes: a slim drop-down button leaves room for the text.
+            "QComboBox { border: 1px solid #7a7a7a; background: white; padding: 0px 0px 0px 1px; }"
+            "QComboBox::drop-down { width: %6px; border-left: 1px solid #a0a0a0;"
+            " background: #d4d0c8; }"
+            "QComboBox::down-arrow { image: url(:/ui/down_arrow.xpm); width: %7px; height: %8px; }")
+            .arg(scale.px(kClientHeight) - scale.px(kTabHeight) - scale.px(kPageHeight) - 2 - pad)
+            .arg(std::max(0, (scale.px(kClientWidth) - scale.px(kPageWidth)) / 2 - 1))
+            .arg(pad)
+            .arg(scale.px(kTabHeight) - 1)
+            .arg(scale.px(6))
+            .arg(scale.px(kDropDownWidth))
+            .arg(std::max(4, scale.px(7)))
+            .arg(std::max(2, scale.px(4))));
+
+    const auto& pages = mainWindowPages();
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i)
+        buildPage(i, pages[static_cast<std::size_t>(i)]);
+
+    // Tab order: the page tabs, then each page's controls in their table order.
+    std::vector<QWidget*> chain{tabs};
+    for (const auto& page : pages) {
+        std::vector<const ControlRow*> rows;
+        for (const auto& row : page.rows)
+            if (row.tab >= 0)
+                rows.push_back(&row);
+        std::ranges::sort(rows, {}, &ControlRow::tab);
+        for (const ControlRow* row : rows)
+            chain.push_back(control(row->name));
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    Animate2 = new ui::Animate2(this);
+    Animate2->setObjectName(QStringLiteral("Animate2"));
+    Animate2->move(scale.px(kAnimationLeft), scale.px(kAnimationTop));
+    Animate2->raise();
+
+    connectButtons();
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::onFocusChanged);
+    PageControl1->setCurrentIndex(0);
+    tabs->setFocus(Qt::OtherFocusReason);
+
+    if (startUp == StartUp::Run)
+        FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildPage(int index, const PageTable& page) {
+    const Scale scale(scale_);
+    auto* sheet = new QWidget;
+    sheet->setObjectName(qtext(page.tabSheet));
+    PageControl1->addTab(sheet, qtext(page.caption));
+    TabSheet[index] = sheet;
+
+    auto* panel = new QFrame(sheet);
+    panel->setObjectName(qtext(page.panel));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    QPalette black = panel->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    panel->setPalette(black);
+    panel->setGeometry(0, 0, scale.px(kPageWidth), scale.px(kPageHeight));
+    Panel[index] = panel;
+
+    auto* image = new QLabel(panel);
+    image->setObjectName(qtext(page.image));
+    image->setPixmap(QPixmap(QStringLiteral(":/art/backdrop.png")));
+    image->setScaledContents(true);
+    image->setGeometry(1, 1, panel->width() - 2, panel->height() - 2);
+    Image[index] = image;
+
+    for (const auto& row : page.rows)
+        buildControl(row, panel, visibleWidth(row, page));
+}
+
+QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visibleWidth) {
+    const Scale scale(scale_);
+    const QString name = qtext(row.name);
+    const QString caption = qtext(row.caption);
+    // Every control gets its font set: a page built inside the tab widget would otherwise fall
+    // back to the application font.
+    const QFont baseFont = scale.font(row.fontPixels > 0 ? row.fontPixels : kWindowFontPixels);
+    QRect place = scale.rect(row.left, row.top, row.width, row.height);
+    QWidget* widget = nullptr;
+
+    switch (row.kind) {
+    case ControlKind::ChoiceBox: {
+        auto* box = new QComboBox(panel);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr); // typed text stays exactly as typed
+        box->setMaxVisibleItems(8);
+        if (const FieldSpec* spec = findField(row.name)) {
+            for (auto choice : spec->choices)
+                box->addItem(qtext(choice));
+            if (spec->typingLimit > 0)
+                box->setValidator(new TypingLimit(spec->typingLimit, box));
+            box->setEditText(qtext(spec->defaultText));
+            box->setFont(baseFont);
+            box->setGeometry(place);
+            fitChoiceBoxFont(*box, *spec);
+        }
+        if (findFieldCheck(row.name))
+            checkedBoxes_.emplace(box, row.name);
+        options_.add(row.name, box);
+        widget = box;
+        break;
+    }
+    case ControlKind::TextField: {
+        auto* edit = new QLineEdit(panel);
+        edit->setFont(baseFont);
+        if (const FieldSpec* spec = findField(row.name)) {
+            if (spec->typingLimit > 0)
+                edit->setMaxLength(spec->typingLimit);
+            edit->setText(qtext(spec->defaultText));
+            edit->setCursorPosition(0);
+        }
+        options_.add(row.name, edit);
+        widget = edit;
+        break;
+    }
+    case ControlKind::TickBox:
+    case ControlKind::RadioButton: {
+        QAbstractButton* button = row.kind == ControlKind::TickBox
+                                      ? static_cast<QAbstractButton*>(new QCheckBox(caption, panel))
+                                      : new QRadioButton(caption, panel);
+        if (row.boxAtRight)
+            button->setLayoutDirection(Qt::RightToLeft);
+        button->setAutoFillBackground(true);
+        const bool radio = row.kind == ControlKind::RadioButton;
+        const int indicator =
+            button->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                               : QStyle::PM_IndicatorWidth) +
+            button->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                               : QStyle::PM_CheckBoxLabelSpacing);
+        // Two pixels to spare: neighbouring radio buttons overlap by that much.
+        button->setFont(fittedFont(baseFont, caption, scale.px(visibleWidth) - indicator - 1));
+        button->installEventFilter(this);
+        options_.add(row.name, button);
+        widget = button;
+        break;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, panel);
+        label->setAutoFillBackground(!row.transparent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A label is as wide as its caption, which the layout gives; a stand-in font that draws
+        // it wider is narrowed to that width. The credits (no layout width) take their text's.
+        if (row.width > 0)
+            label->setFont(fittedFont(baseFont, caption, place.width()));
+        else
+            label->setFont(baseFont);
+        const QSize text = label->sizeHint();
+        place.setSize(QSize(row.width > 0 ? std::max(place.width(), text.width() - scale.px(2))
+                                          : text.width(),
+                            std::max(place.height(), text.height())));
+        widget = label;
+        break;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(caption, panel);
+        button->setAutoDefault(false);
+        button->setFont(fittedFont(baseFont, caption, place.width() - scale.px(10)));
+        button->installEventFilter(this);
+        widget = button;
+        break;
+    }
+    }
+
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    if (row.fontPixels > 0 || row.colour != TextColour::WindowText) {
+        QPalette palette = widget->palette();
+        // Labels draw with the Window roles, tick boxes and radio buttons with the Button roles.
+        palette.setColor(QPalette::WindowText, colourOf(row.colour));
+        palette.setColor(QPalette::ButtonText, colourOf(row.colour));
+        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::Button, Qt::black);
+        widget->setPalette(palette);
+    }
+    if (!row.hint.empty()) {
+        widget->setToolTip(qtext(row.hint));
+        widget->installEventFilter(this);
+    }
+    controls_.emplace(std::string(row.name), widget);
+    return widget;
+}
+
+void TForm1::connectButtons() {
+    Button1 = qobject_cast<QPushButton*>(control("Button1"));
+    Button2 = qobject_cast<QPushButton*>(control("Button2"));
+    Button3 = qobject_cast<QPushButton*>(control("Button3"));
+    Button4 = qobject_cast<QPushButton*>(control("Button4"));
+    Button5 = qobject_cast<QPushButton*>(control("Button5"));
+    Button6 = qobject_cast<QPushButton*>(control("Button6"));
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+}
+
+QWidget* TForm1::control(std::string_view name) const {
+    auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+template <class Handler> void TForm1::run(Handler&& handler) {
+    guarded(this, dialogs_, std::forward<Handler>(handler));
+}
+
+namespace {
+
+class DialogInstallFolderPrompt final : public InstallFolderPrompt {
+public:
+    explicit DialogInstallFolderPrompt(Dialogs& dialogs) : dialogs_(dialogs) {}
+    std::string askInstallFolder() override {
+        // No parent: the main window is not shown yet, and the box is centred on the screen.
+        return toAnsi(dialogs_.askText(nullptr, QStringLiteral("Install location"),
+                                       QStringLiteral("(notice the \\ at the end!!)"),
+                                       qtext(defaultInstallFolder), 255));
+    }
+
+private:
+    Dialogs& dialogs_;
+};
+
+class DialogPlainMessages final : public PlainMessages {
+public:
+    DialogPlainMessages(Dialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
+    void showPlainMessage(const std::string& text) override {
+        dialogs_.showPlainMessage(parent_, fromAnsi(text));
+    }
+
+private:
+    Dialogs& dialogs_;
+    QWidget* parent_;
+};
+
+} // namespace
+
+void TForm1::FormCreate() {
+    run([this] {
+        DialogInstallFolderPrompt prompt(dialogs_);
+        runStartUp(registry_, heldStore_, PBShellLink1, prompt, *Animate2, installFolder_);
+    });
+}
+
+void TForm1::Button1Click() {
+    run([this] {
+        makeThreeDfxBlock(options_, gamma_, form2_->buffers());
+        form2_->showModal();
+    });
+}
+
+void TForm1::Button2Click() {
+    run([this] {
+        makeStartupIcons(registry_, heldStore_, PBShellLink1, planStartupShortcuts(options_),
+                         options_.text("Edit5"));
+    });
+}
+
+void TForm1::Button3Click() {
+    run([this] {
+        makeConsoleBlock(options_, form2_->buffers());
+        form2_->showModal();
+    });
+}
+
+void TForm1::Button4Click() {
+    run([this] {
+        makeAliasBlocks(options_, form2_->buffers());
+        form2_->showModal();
+    });
+}
+
+void TForm1::Button5Click() {
+    run([this] { form3_->showCustomAlias(); });
+}
+
+void TForm1::Button6Click() {
+    run([this] {
+        DialogPlainMessages messages(dialogs_, this);
+        runPartialUninstall(registry_, heldStore_, messages);
+    });
+}
+
+void TForm1::ComboBoxExit(std::string_view box) {
+    bool interrupted = false; // a message or an error box was shown
+    run([&] {
+        const QString point = QLocale::system().decimalPoint();
+        const std::string separator = toAnsi(point.left(1));
+        try {
+            runLeaveCheck(box, options_, gamma_, separator.empty() ? '.' : separator.front(), [&] {
+                interrupted = true;
+                dialogs_.showPlainMessage(this, qtext(kInvalidValueMessage));
+            });
+        } catch (...) {
+            interrupted = true;
+            throw;
+        }
+    });
+    if (interrupted && lastFocusInReason_ == Qt::MouseFocusReason)
+        // The mouse press that moved the focus comes after this; a press held up by a message box
+        // would never see its release, so the press becomes a click once the message is closed.
+        replayClick_ = qobject_cast<QAbstractButton*>(lastFocus_.data());
+}
+
+std::string_view TForm1::checkedBoxOf(QWidget* w) const {
+    for (; w && w != this; w = w->parentWidget()) {
+        auto found = checkedBoxes_.find(w);
+        if (found != checkedBoxes_.end())
+            return found->second;
+    }
+    return {};
+}
+
+void TForm1::onFocusChanged(QWidget*, QWidget* now) {
+    // Only a move inside this window counts: the box's own drop-down list, a message box or
+    // another window is no leaving, and coming back to the same box runs nothing.
+    if (!now || now->window() != this)
+        return;
+    QWidget* previous = lastFocus_.data();
+    lastFocus_ = now;
+    replayClick_ = nullptr;
+    const std::string_view left = checkedBoxOf(previous);
+    if (left.empty() || left == checkedBoxOf(now))
+        return;
+    ComboBoxExit(left);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        lastFocusInReason_ = static_cast<QFocusEvent*>(event)->reason();
+        break;
+    case QEvent::MouseButtonPress:
+        if (replayClick_ && watched == replayClick_.data()) {
+            QPointer<QAbstractButton> button = replayClick_;
+            replayClick_ = nullptr;
+            QTimer::singleShot(0, this, [button] {
+                if (button && button->isEnabled() && button->isVisible())
+                    button->click();
+            });
+            return true;
+        }
+        break;
+    case QEvent::ToolTip: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && !widget->toolTip().isEmpty()) {
+            auto* help = static_cast<QHelpEvent*>(event);
+            QToolTip::showText(help->globalPos(), widget->toolTip(), widget, {},
+                               kHintShowMilliseconds);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace setwright::ui

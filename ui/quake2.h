@@ -1,0 +1,114 @@
+#pragma once
+// The main window: five pages of option fields, the action buttons, the animation above the
+// pages, and the checks that run when the player leaves a checked choice box.
+#include "model/gamma_store.h"
+#include "platform/hive_registry.h"
+#include "platform/host_paths.h"
+#include "platform/settings_store.h"
+#include "platform/shell_link.h"
+#include "ui/dialogs.h"
+#include "ui/main_window_pages.h"
+#include "ui/widget_options.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace setwright::ui {
+
+class Animate2;
+class TForm2;
+class TForm3;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+    // The registry and where it lives come first: the shortcut writer is built from them.
+    HostLayout layout_;
+    HiveRegistry registry_;
+
+public:
+    // Skip leaves out the start-up (stored state, first start, animation), for screenshots.
+    enum class StartUp { Run, Skip };
+
+    // Builds the window and runs FormCreate (unless skipped). An error in FormCreate is shown and
+    // the window is still built.
+    TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp = StartUp::Run,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The output window and the custom-alias window, created after this one.
+    void setOutputWindow(TForm2* form) { form2_ = form; }
+    void setCustomAliasWindow(TForm3* form) { form3_ = form; }
+
+    // Any control of the pages by its control name ("ComboBox16", "Label8", "Button3").
+    QWidget* control(std::string_view name) const;
+    WidgetOptions& options() { return options_; }
+    const std::string& installFolder() const { return installFolder_; }
+    // The layout scale this window was built with.
+    double scaleFactor() const { return scale_; }
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet[5] = {};
+    QFrame* Panel[5] = {};
+    QLabel* Image[5] = {};
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    ui::Animate2* Animate2 = nullptr;
+    PBShellLink PBShellLink1;
+
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    // ComboBox1Exit ... ComboBox36Exit: the check of the named box.
+    void ComboBoxExit(std::string_view box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPage(int index, const PageTable& page);
+    QWidget* buildControl(const ControlRow& row, QWidget* panel, int visibleWidth);
+    void connectButtons();
+    void onFocusChanged(QWidget* old, QWidget* now);
+    // The checked choice box that holds w (the box itself or one of its parts), or "".
+    std::string_view checkedBoxOf(QWidget* w) const;
+    template <class Handler> void run(Handler&& handler);
+
+    Dialogs& dialogs_;
+    GammaStore& gamma_;
+    double scale_;
+    WidgetOptions options_;
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    std::map<QWidget*, std::string_view> checkedBoxes_;
+
+    // Where the player is in the window: the control that had the focus last, how it got there,
+    // and a button whose click was held up by a field check's message.
+    QPointer<QWidget> lastFocus_;
+    Qt::FocusReason lastFocusInReason_ = Qt::OtherFocusReason;
+    QPointer<QAbstractButton> replayClick_;
+
+    std::optional<SettingsStore> heldStore_; // the settings store opened last
+    std::string installFolder_;
+    QPointer<TForm2> form2_;
+    QPointer<TForm3> form3_;
+};
+
+} // namespace setwright::ui
