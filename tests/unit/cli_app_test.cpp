@@ -2,6 +2,7 @@
 #include "cli/cli_app.h"
 #include "cli/decimal_separator.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -100,8 +101,13 @@ struct OutputFile : ::testing::Test {
         std::string pattern = (std::filesystem::temp_directory_path() / "setwright-cli-XXXXXX");
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
+        // Saving may set up the program's home; keep it inside the test's folder.
+        ASSERT_EQ(setenv("SETWRIGHT_HOME", (dir / "home").c_str(), 1), 0);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        unsetenv("SETWRIGHT_HOME");
+        std::filesystem::remove_all(dir);
+    }
     static std::string read(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

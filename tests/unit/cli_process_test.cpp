@@ -39,8 +39,11 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    ProcessResult run(const std::vector<std::string>& args,
-                      const std::vector<std::string>& env = {"LC_ALL=C"}) {
+    // A bare environment: the C locale and a home for the program's files inside the test's
+    // own folder.
+    ProcessResult run(const std::vector<std::string>& args, const std::string& locale = "C") {
+        const std::vector<std::string> env = {"LC_ALL=" + locale,
+                                              "SETWRIGHT_HOME=" + (dir / "home").string()};
         const std::string outPath = dir / "stdout";
         const std::string errPath = dir / "stderr";
         posix_spawn_file_actions_t actions;
@@ -231,7 +234,7 @@ TEST_F(CliProcess, WritesTheFileNamedWithDashO) {
 }
 
 TEST_F(CliProcess, AUtf8LocaleStillReadsAFullStop) {
-    const ProcessResult r = run({"--set", "ComboBox10=2.5", "console"}, {"LC_ALL=C.UTF-8"});
+    const ProcessResult r = run({"--set", "ComboBox10=2.5", "console"}, "C.UTF-8");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
 }
