@@ -57,9 +57,9 @@ std::string helpText() {
             "$XDG_DATA_HOME/setwright, else ~/.local/share/setwright); drive letters resolve\n"
             "through $WINEPREFIX/dosdevices when WINEPREFIX is set.\n"
             "\n"
-            "Exit status: 0 success; 1 a check failed or could not read its text, or an error\n"
-            "occurred (the output is still produced); 2 usage error (unknown field, unknown\n"
-            "command, bad syntax).\n";
+            "Exit status: 0 success; 1 a check failed or could not read its text (the output\n"
+            "is still produced), or an error was shown (such as a file that cannot be\n"
+            "created); 2 usage error (unknown field, unknown command, bad syntax).\n";
     return text;
 }
 
