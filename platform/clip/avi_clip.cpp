@@ -148,7 +148,7 @@ private:
             }
         });
         // Exactly one stream, and it holds at least one frame.
-        if (!mainHeader || streams != 1 || totalFrames_ == 0)
+        if (!mainHeader || streams != 1 || totalFrames_ == 0 || totalFrames_ > AviClip::kMaxFrames)
             refuse();
     }
 

@@ -20,6 +20,7 @@ public:
     static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
     static constexpr int kMaxSide = 4096;
     static constexpr std::int64_t kMaxPixels = 4 << 20;
+    static constexpr std::uint32_t kMaxFrames = 100000;
 
     static AviClip fromFile(const std::filesystem::path& file);
     static AviClip fromBytes(std::span<const std::uint8_t> bytes);

@@ -144,6 +144,20 @@ TEST(ClipRefusal, FilesOutsideWhatThePlayerPlays) {
     }
 }
 
+// Declared frame counts are bounded before anything is kept per frame, even when the file holds
+// every one of them.
+TEST(ClipRefusal, FrameCountAboveTheLimit) {
+    for (const std::uint32_t count : {AviClip::kMaxFrames, AviClip::kMaxFrames + 1}) {
+        art::AviVideo video = smallRleVideo();
+        video.frames.assign(count, Bytes{});
+        const Bytes bytes = art::writeAvi(video);
+        if (count <= AviClip::kMaxFrames)
+            EXPECT_EQ(AviClip::fromBytes(bytes).frameCount(), static_cast<int>(count));
+        else
+            expectRefused(bytes, "one frame more than the limit");
+    }
+}
+
 TEST(ClipRefusal, ShortUncompressedFrame) {
     art::AviVideo video = testing::noiseVideo(5, 4, 24, 2, 3);
     video.frames[1].pop_back();

@@ -23,7 +23,8 @@ ClipFrames::ClipFrames(const std::filesystem::path& file)
     current_ = toImage(first);
 
     const std::size_t frameBytes = static_cast<std::size_t>(size_.width()) * size_.height() * 4;
-    if (frameBytes * static_cast<std::size_t>(count_) <= kCacheBytes) {
+    if (count_ <= kMaxCachedFrames &&
+        frameBytes * static_cast<std::size_t>(count_) <= kCacheBytes) {
         cache_.reserve(static_cast<std::size_t>(count_));
         cache_.push_back(current_);
         for (int i = 1; i < count_; ++i)

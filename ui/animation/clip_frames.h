@@ -13,9 +13,10 @@ namespace setwright::ui {
 
 class ClipFrames {
 public:
-    // Clips whose frames fit in this many bytes are decoded once, at open; larger ones are
-    // decoded frame by frame as they play.
+    // Clips whose frames fit in this many bytes (and are not too many) are decoded once, at
+    // open; larger ones are decoded frame by frame as they play.
     static constexpr std::size_t kCacheBytes = 8u << 20;
+    static constexpr int kMaxCachedFrames = 1024;
 
     // Throws AppError("Cannot open AVI").
     explicit ClipFrames(const std::filesystem::path& file);
