@@ -66,6 +66,7 @@ private:
 // over the frame before (a delta code leaves pixels as they were), so frames come in order.
 class ClipDecoder {
 public:
+    // The clip must outlive the decoder.
     explicit ClipDecoder(const AviClip& clip);
 
     // Decodes the next frame and returns its pixels (width * height values).
