@@ -6,6 +6,7 @@
 #include "ui/dialogs.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <string>
@@ -80,7 +81,7 @@ private:
     std::function<std::string()> gameFolderText_;
     OutputBuffers buffers_;
     bool placed_ = false;
-    QWidget* focusOnClose_ = nullptr;
+    QPointer<QWidget> focusOnClose_;
 };
 
 } // namespace setwright::ui
