@@ -4,7 +4,7 @@
 #include "model/text_order.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace setwright {
