@@ -211,6 +211,14 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
 
 TForm1::~TForm1() = default;
 
+void TForm1::setOutputWindow(TForm2* form) {
+    form2_ = form;
+}
+
+void TForm1::setCustomAliasWindow(TForm3* form) {
+    form3_ = form;
+}
+
 void TForm1::buildPage(int index, const PageTable& page) {
     const Scale scale(scale_);
     auto* sheet = new QWidget;

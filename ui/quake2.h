@@ -47,8 +47,8 @@ public:
     ~TForm1() override;
 
     // The output window and the custom-alias window, created after this one.
-    void setOutputWindow(TForm2* form) { form2_ = form; }
-    void setCustomAliasWindow(TForm3* form) { form3_ = form; }
+    void setOutputWindow(TForm2* form);
+    void setCustomAliasWindow(TForm3* form);
 
     // Any control of the pages by its control name ("ComboBox16", "Label8", "Button3").
     QWidget* control(std::string_view name) const;

@@ -53,8 +53,9 @@ private slots:
         form_->showCustomAlias();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY(qAbs(form_->geometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(form_->geometry().center().y() - screen.center().y()) <= 1);
+        const QPoint centre = form_->frameGeometry().center();
+        QVERIFY(qAbs(centre.x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(centre.y() - screen.center().y()) <= 1);
         QCOMPARE(QApplication::focusWidget(), form_->Memo1);
     }
 

@@ -3,6 +3,7 @@
 #include "model/field_checks.h"
 #include "model/option_catalogue.h"
 #include "test_support.h"
+#include "ui/animation/animate2.h"
 #include "ui/app_start.h"
 #include "ui/main_window_pages.h"
 #include "ui/quake2.h"
@@ -12,10 +13,13 @@
 #include "ui/text_codec.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -225,7 +229,7 @@ private slots:
         typeInto("ComboBox16", QStringLiteral("GL_LINEAR"));
         QStringList seenByMessage;
         dialogs_->whileMessageOpen = [&] { seenByMessage << box("ComboBox16")->currentText(); };
-        closeNextModalWindow();
+        closeWhenShown(windows_->form2());
         QTest::mouseClick(form().Button3, Qt::LeftButton);
         QTRY_VERIFY(!windows_->form2().buffers().console().empty());
         QCOMPARE(dialogs_->shown, QStringList{QStringLiteral("You must enter a valid value")});
@@ -238,7 +242,7 @@ private slots:
 
     void clickedButtonRunsOnceAfterTheMessage() {
         typeInto("ComboBox1", QStringLiteral("9"));
-        closeNextModalWindow();
+        closeWhenShown(windows_->form2());
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         QTRY_VERIFY(!windows_->form2().buffers().threeDfx().empty());
         QTRY_VERIFY(!windows_->form2().isVisible());
@@ -247,6 +251,28 @@ private slots:
         QCOMPARE(lines.size(), std::size_t{11});
         QCOMPARE(lines.front(), std::string("SET SST_GRXCLK=57"));
         QVERIFY(!form().Button1->isDown());
+    }
+
+    // With a real modal message box the release of the press happens while the box is open and
+    // never reaches the button; the click still runs once, after the box has closed.
+    void clickHeldUpByAModalMessageRunsOnce() {
+        typeInto("ComboBox1", QStringLiteral("9"));
+        dialogs_->whileMessageOpen = [] {
+            QDialog box;
+            QTimer::singleShot(20, &box, &QDialog::accept);
+            box.exec();
+        };
+        closeWhenShown(windows_->form2());
+        QTest::mousePress(form().Button1, Qt::LeftButton);
+        QTRY_COMPARE(windows_->form2().buffers().threeDfx().size(), std::size_t{11});
+        QTRY_VERIFY(!windows_->form2().isVisible());
+        QCOMPARE(dialogs_->shown.size(), 1);
+        QCOMPARE(windows_->form2().buffers().threeDfx().front(), std::string("SET SST_GRXCLK=57"));
+        QVERIFY(!form().Button1->isDown());
+        // A stray release afterwards clicks nothing more.
+        QTest::mouseRelease(form().Button1, Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(windows_->form2().buffers().threeDfx().size(), std::size_t{11});
     }
 
     void gammaBoxWithAColourReachesTheThreeDfxBlock() {
@@ -258,7 +284,7 @@ private slots:
         QTest::keyClick(box("ComboBox7"), Qt::Key_Tab);
         QVERIFY(dialogs_->shown.isEmpty());
         QCOMPARE(windows_->gamma.slot(GammaColour::Green), std::string("1.55"));
-        closeNextModalWindow();
+        closeWhenShown(windows_->form2());
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         QTRY_VERIFY(!windows_->form2().buffers().threeDfx().empty());
         const auto& lines = windows_->form2().buffers().threeDfx();
@@ -340,14 +366,18 @@ private slots:
         form().Button5Click();
         QTRY_VERIFY(windows_->form3().isVisible());
         bool timedOut = false;
-        QTimer::singleShot(0, &form(), [this] { form().close(); });
+        bool aliasWindowOpenAtClose = false;
+        QTimer::singleShot(0, &form(), [&] {
+            aliasWindowOpenAtClose = windows_->form3().isVisible();
+            form().close();
+        });
         QTimer::singleShot(5000, qApp, [&] {
             timedOut = true;
             QCoreApplication::quit();
         });
         QCoreApplication::exec();
         QVERIFY(!timedOut);
-        QVERIFY(windows_->form3().isVisible()); // it was still open when the program ended
+        QVERIFY(aliasWindowOpenAtClose);
     }
 };
 

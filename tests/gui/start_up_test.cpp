@@ -5,10 +5,13 @@
 #include "test_support.h"
 #include "ui/animation/animate2.h"
 #include "ui/quake2.h"
+#include "ui/quake2u3.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
@@ -116,9 +119,9 @@ private slots:
         // The broken file is left as it was.
         QCOMPARE(home.hiveText(), QStringLiteral("this is no registry file\n"));
         // And the window works: a button still runs its action.
-        windows.form1().PageControl1->setCurrentIndex(4);
-        QTest::mouseClick(windows.form1().Button6, Qt::LeftButton);
-        QCOMPARE(dialogs.shown.last(), QStringLiteral("Registry values are removed"));
+        windows.form1().PageControl1->setCurrentIndex(3);
+        QTest::mouseClick(windows.form1().Button5, Qt::LeftButton);
+        QTRY_VERIFY(windows.form3().isVisible());
     }
 
     void makeStartupIconWritesThePlannedShortcuts() {

@@ -70,7 +70,8 @@ ProgramWindows::ProgramWindows(RecordingDialogs& dialogs) {
     form1_->setCustomAliasWindow(form3_.get());
     form1_->show();
     QApplication::setActiveWindow(form1_.get());
-    QTest::qWaitForWindowActive(form1_.get());
+    if (!QTest::qWaitForWindowActive(form1_.get()))
+        qWarning("the main window did not become active");
 }
 
 ProgramWindows::~ProgramWindows() {
@@ -79,12 +80,12 @@ ProgramWindows::~ProgramWindows() {
     form1_.reset();
 }
 
-void closeNextModalWindow() {
+void closeWhenShown(QWidget& window) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks = 0]() mutable {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &window, ticks = 0]() mutable {
+        if (window.isVisible()) {
+            window.close();
             timer->deleteLater();
         } else if (++ticks > 500) {
             timer->deleteLater(); // none came

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -76,7 +77,7 @@ private:
     std::unique_ptr<ui::TForm3> form3_;
 };
 
-// Closes the next modal window (the output window) as soon as it runs its loop.
-void closeNextModalWindow();
+// Closes the window (the output window) as soon as it is shown; gives up after five seconds.
+void closeWhenShown(QWidget& window);
 
 } // namespace setwright::test
