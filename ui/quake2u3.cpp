@@ -67,16 +67,21 @@ TForm3::TForm3(OutputBuffers& buffers, QWidget* parent) : QWidget(parent), buffe
 void TForm3::showCustomAlias() {
     if (isVisible())
         return;
-    if (!placed_) {
-        // The window's inside is centred: the frame's size is not known before it is shown.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect inside(QPoint(), size());
-            inside.moveCenter(screen->geometry().center());
-            setGeometry(inside);
-        }
-        placed_ = true;
+    const QScreen* screen = placed_ ? nullptr : QGuiApplication::primaryScreen();
+    if (screen) {
+        // The frame's size is known only once the window is shown: centre the inside first,
+        // then the whole window, before it is painted.
+        QRect inside(QPoint(), size());
+        inside.moveCenter(screen->geometry().center());
+        setGeometry(inside);
     }
+    placed_ = true;
     show();
+    if (screen) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
 }
 
 std::string TForm3::typedText() const {
