@@ -77,7 +77,7 @@ void TForm3::showCustomAlias() {
     }
     placed_ = true;
     show();
-    if (screen) {
+    if (screen && frameGeometry() != geometry()) { // the system told the frame's size already
         QRect frame = frameGeometry();
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
