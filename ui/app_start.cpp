@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -34,11 +35,23 @@ private:
     bool done_ = false;
 };
 
+// Hints show after half a second of rest (the main window shows each for two and a half).
+class HintTimingStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 500;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 SetwrightApplication::SetwrightApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("setwright"));
     setApplicationDisplayName(kApplicationTitle);
+    setStyle(new HintTimingStyle); // the application owns it
 }
 
 bool SetwrightApplication::notify(QObject* receiver, QEvent* event) {

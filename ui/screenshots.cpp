@@ -11,9 +11,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <array>
@@ -69,6 +71,7 @@ QStringList renderScreenshots(const QString& folder) {
     }
 
     form1.show();
+    QCursor::setPos(form1.screen()->geometry().bottomRight()); // no tab under the mouse
     settle();
     const std::array<const char*, 5> pageFiles = {"main-1-3dfx.png", "main-2-command-line.png",
                                                   "main-3-console.png", "main-4-alias.png",
