@@ -1,6 +1,7 @@
 #include "ui/quake2.h"
 
 #include "generators/generators.h"
+#include "model/app_error.h"
 #include "model/field_checks.h"
 #include "model/option_catalogue.h"
 #include "platform/startup_icons.h"
@@ -219,6 +220,11 @@ void TForm1::setCustomAliasWindow(TForm3* form) {
     form3_ = form;
 }
 
+void TForm1::requireWindows() const {
+    if (!form2_ || !form3_)
+        throw AppError("The output window or the custom-alias window does not exist");
+}
+
 void TForm1::buildPage(int index, const PageTable& page) {
     const Scale scale(scale_);
     auto* sheet = new QWidget;
@@ -424,6 +430,7 @@ void TForm1::FormCreate() {
 
 void TForm1::Button1Click() {
     run([this] {
+        requireWindows();
         makeThreeDfxBlock(options_, gamma_, form2_->buffers());
         form2_->showModal();
     });
@@ -438,6 +445,7 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
     run([this] {
+        requireWindows();
         makeConsoleBlock(options_, form2_->buffers());
         form2_->showModal();
     });
@@ -445,13 +453,17 @@ void TForm1::Button3Click() {
 
 void TForm1::Button4Click() {
     run([this] {
+        requireWindows();
         makeAliasBlocks(options_, form2_->buffers());
         form2_->showModal();
     });
 }
 
 void TForm1::Button5Click() {
-    run([this] { form3_->showCustomAlias(); });
+    run([this] {
+        requireWindows();
+        form3_->showCustomAlias();
+    });
 }
 
 void TForm1::Button6Click() {

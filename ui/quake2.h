@@ -87,6 +87,7 @@ private:
     void buildPage(int index, const PageTable& page);
     QWidget* buildControl(const ControlRow& row, QWidget* panel, int visibleWidth);
     void connectButtons();
+    void requireWindows() const;
     void onFocusChanged(QWidget* old, QWidget* now);
     // The checked choice box that holds w (the box itself or one of its parts), or "".
     std::string_view checkedBoxOf(QWidget* w) const;

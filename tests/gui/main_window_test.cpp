@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -343,6 +344,20 @@ private slots:
         QVERIFY(form().PageControl1->toolTip().isEmpty());
         for (int i = 0; i < 5; ++i)
             QVERIFY(form().PageControl1->tabToolTip(i).isEmpty());
+    }
+
+    // The tab under the mouse is drawn highlighted.
+    void tabUnderTheMouseIsHighlighted() {
+        QTabBar* tabs = form().PageControl1->tabBar();
+        const QRect tab = tabs->tabRect(2);
+        const QPoint sample = tab.topLeft() + QPoint(4, tab.height() / 2);
+        QTest::mouseMove(&form(), QPoint(form().width() - 2, form().height() - 2));
+        QTRY_VERIFY(!tab.contains(tabs->mapFromGlobal(QCursor::pos())));
+        const QColor plain = tabs->grab().toImage().pixelColor(sample);
+        QTest::mouseMove(tabs, tab.center());
+        QTRY_VERIFY(tabs->grab().toImage().pixelColor(sample) != plain);
+        QTest::mouseMove(&form(), QPoint(form().width() - 2, form().height() - 2));
+        QTRY_COMPARE(tabs->grab().toImage().pixelColor(sample), plain);
     }
 
     void customAliasWindowOpensOnceAndKeepsItsText() {
