@@ -10,7 +10,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -19,6 +21,7 @@ namespace {
 
 struct Arguments {
     const char* screenshotFolder = nullptr;
+    int screenshotDpi = 120; // --dpi N: look at the layout on a screen of another resolution
     bool quitAfterFirstPaint = false;
 };
 
@@ -27,13 +30,15 @@ Arguments readArguments(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
             args.screenshotFolder = argv[++i];
+        else if (std::strcmp(argv[i], "--dpi") == 0 && i + 1 < argc)
+            args.screenshotDpi = std::clamp(std::atoi(argv[++i]), 48, 480);
         else if (std::strcmp(argv[i], "--quit-after-first-paint") == 0)
             args.quitAfterFirstPaint = true;
     }
     return args;
 }
 
-int takeScreenshots(int argc, char** argv, const char* folder) {
+int takeScreenshots(int argc, char** argv, const char* folder, int dpi) {
     // In a home of its own, so the player's stored state, desktop and files stay untouched; on an
     // offscreen screen of 120 pixels per inch, the resolution the windows are laid out for.
     QTemporaryDir home;
@@ -44,9 +49,11 @@ int takeScreenshots(int argc, char** argv, const char* folder) {
     qputenv("SETWRIGHT_HOME", home.filePath(QStringLiteral("home")).toLocal8Bit());
     QFile screen(home.filePath(QStringLiteral("screen.json")));
     if (!screen.open(QIODevice::WriteOnly) ||
-        screen.write(R"({"screens": [{"name": "screenshot", "x": 0, "y": 0, "width": 1280,)"
-                     R"( "height": 1024, "logicalDpi": 120, "logicalBaseDpi": 120, "dpr": 1}]})") <
-            0) {
+        screen.write(QStringLiteral(R"({"screens": [{"name": "screenshot", "x": 0, "y": 0,)"
+                                    R"( "width": 1600, "height": 1200, "logicalDpi": %1,)"
+                                    R"( "logicalBaseDpi": %1, "dpr": 1}]})")
+                         .arg(dpi)
+                         .toUtf8()) < 0) {
         std::fprintf(stderr, "setwright: cannot write %s\n", qPrintable(screen.fileName()));
         return 1;
     }
@@ -72,7 +79,7 @@ int main(int argc, char** argv) {
     using namespace setwright::ui;
     const Arguments args = readArguments(argc, argv);
     if (args.screenshotFolder)
-        return takeScreenshots(argc, argv, args.screenshotFolder);
+        return takeScreenshots(argc, argv, args.screenshotFolder, args.screenshotDpi);
 
     SetwrightApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/art/setwright.ico")));

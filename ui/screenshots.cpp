@@ -70,8 +70,8 @@ QStringList renderScreenshots(const QString& folder) {
         qWarning("%s", e.what());
     }
 
-    form1.show();
     QCursor::setPos(form1.screen()->geometry().bottomRight()); // no tab under the mouse
+    form1.show();
     settle();
     const std::array<const char*, 5> pageFiles = {"main-1-3dfx.png", "main-2-command-line.png",
                                                   "main-3-console.png", "main-4-alias.png",
