@@ -1,7 +1,5 @@
 #include "ui/app_start.h"
 
-#include "ui/dialogs.h"
-
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -49,8 +47,10 @@ public:
 } // namespace
 
 SetwrightApplication::SetwrightApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The application title reaches the player as the window and message box captions. It is not
+    // set as Qt's display name: on X11 Qt would append that to every other window's caption
+    // (the output window's "Setwright for Quake2").
     setApplicationName(QStringLiteral("setwright"));
-    setApplicationDisplayName(kApplicationTitle);
     setStyle(new HintTimingStyle); // the application owns it
 }
 
