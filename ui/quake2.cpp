@@ -151,34 +151,18 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
     tabs->setFocusPolicy(Qt::StrongFocus); // a click on a tab takes the focus, as on Windows
     tabs->setExpanding(false);
     tabs->setFont(font());
-    // The page area is 641 x 480 inside the 649 x 510 client area; the tabs are 20 high and the
-    // tab under the mouse is highlighted.
-    const int pad = scale.px(3);
-    PageControl1->setStyleSheet(
-        QStringLiteral(
-            "QTabWidget::pane { border: 1px solid #8c8c8c; background: #d4d0c8;"
-            " padding: %1px %2px %3px %2px; top: -1px; }"
-            "QTabBar::tab { height: %4px; padding: 0px %5px; margin: 0px;"
-            " border: 1px solid #8c8c8c; border-bottom: none; background: #d4d0c8; color: black; }"
-            "QTabBar::tab:!selected { margin-top: 2px; }"
-            "QTabBar::tab:selected { background: #ece9e2; }"
-            "QTabBar::tab:hover { background: #f6f2b8; color: #00007f; }"
-            "QTabBar::tab:focus { color: #00007f; }"
-            // Narrow choice boxes: a slim drop-down button leaves room for the text.
-            "QComboBox { border: 1px solid #7a7a7a; background: white; padding: 0px 0px 0px 1px; }"
-            "QComboBox::drop-down { width: %6px; border-left: 1px solid #a0a0a0;"
-            " background: #d4d0c8; }"
-            "QComboBox::down-arrow { image: url(:/ui/down_arrow.xpm); width: %7px; height: %8px; }")
-            .arg(scale.px(kClientHeight) - scale.px(kTabHeight) - scale.px(kPageHeight) - 2 - pad)
-            .arg(std::max(0, (scale.px(kClientWidth) - scale.px(kPageWidth)) / 2 - 1))
-            .arg(pad)
-            .arg(scale.px(kTabHeight) - 1)
-            .arg(scale.px(6))
-            .arg(scale.px(kDropDownWidth))
-            .arg(std::max(4, scale.px(7)))
-            .arg(std::max(2, scale.px(4))));
-
+    applyPageControlStyle(0);
     const auto& pages = mainWindowPages();
+    // The tabs first, to measure their row; the controls are made under the final style sheet
+    // (setting it again later would undo their colours).
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+        TabSheet[i] = new QWidget;
+        TabSheet[i]->setObjectName(qtext(pages[static_cast<std::size_t>(i)].tabSheet));
+        PageControl1->addTab(TabSheet[i], qtext(pages[static_cast<std::size_t>(i)].caption));
+    }
+    PageControl1->ensurePolished();
+    tabs->ensurePolished();
+    applyPageControlStyle(tabs->sizeHint().height());
     for (int i = 0; i < static_cast<int>(pages.size()); ++i)
         buildPage(i, pages[static_cast<std::size_t>(i)]);
 
@@ -212,6 +196,43 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
 
 TForm1::~TForm1() = default;
 
+void TForm1::applyPageControlStyle(int tabRowHeight) {
+    // The page area is 641 x 480 inside the 649 x 510 client area, below a row of tabs 20 high
+    // (the selected tab stands 2 pixels above the others); the tab under the mouse is highlighted.
+    const Scale scale(scale_);
+    const int tabHeight = scale.px(kTabHeight);
+    const int rowHeight = tabRowHeight > 0 ? tabRowHeight : tabHeight;
+    const int side = std::max(0, (scale.px(kClientWidth) - scale.px(kPageWidth)) / 2 - 1);
+    const int bottom = side;
+    // The pane overlaps the tab row by one pixel and has a one-pixel border.
+    const int top =
+        std::max(0, scale.px(kClientHeight) - (rowHeight - 1) - 2 - bottom - scale.px(kPageHeight));
+    PageControl1->setStyleSheet(
+        QStringLiteral(
+            "QTabWidget::pane { border: 1px solid #8c8c8c; background: #d4d0c8;"
+            " padding: %1px %2px %3px %2px; top: -1px; }"
+            "QTabBar::tab { padding: 0px %5px; margin: 0px; border: 1px solid #8c8c8c;"
+            " border-bottom: none; background: #d4d0c8; color: black; }"
+            "QTabBar::tab:selected { height: %4px; background: #ece9e2; }"
+            "QTabBar::tab:!selected { height: %9px; margin-top: 2px; }"
+            "QTabBar::tab:hover { background: #f6f2b8; color: #00007f; }"
+            "QTabBar::tab:focus { color: #00007f; }"
+            // Narrow choice boxes: a slim drop-down button leaves room for the text.
+            "QComboBox { border: 1px solid #7a7a7a; background: white; padding: 0px 0px 0px 1px; }"
+            "QComboBox::drop-down { width: %6px; border-left: 1px solid #a0a0a0;"
+            " background: #d4d0c8; }"
+            "QComboBox::down-arrow { image: url(:/ui/down_arrow.xpm); width: %7px; height: %8px; }")
+            .arg(top)
+            .arg(side)
+            .arg(bottom)
+            .arg(tabHeight - 1)
+            .arg(scale.px(6))
+            .arg(scale.px(kDropDownWidth))
+            .arg(std::max(4, scale.px(7)))
+            .arg(std::max(2, scale.px(4)))
+            .arg(tabHeight - 3));
+}
+
 void TForm1::setOutputWindow(TForm2* form) {
     form2_ = form;
 }
@@ -227,10 +248,7 @@ void TForm1::requireWindows() const {
 
 void TForm1::buildPage(int index, const PageTable& page) {
     const Scale scale(scale_);
-    auto* sheet = new QWidget;
-    sheet->setObjectName(qtext(page.tabSheet));
-    PageControl1->addTab(sheet, qtext(page.caption));
-    TabSheet[index] = sheet;
+    QWidget* sheet = TabSheet[index];
 
     auto* panel = new QFrame(sheet);
     panel->setObjectName(qtext(page.panel));

@@ -84,6 +84,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // tabRowHeight: the height of the row of tabs as laid out, 0 before there are tabs.
+    void applyPageControlStyle(int tabRowHeight);
     void buildPage(int index, const PageTable& page);
     QWidget* buildControl(const ControlRow& row, QWidget* panel, int visibleWidth);
     void connectButtons();

@@ -105,6 +105,43 @@ private slots:
         QCOMPARE(form().Animate2->parentWidget(), &form());
         QCOMPARE(form().Animate2->pos(), QPoint(scale.px(284), scale.px(190)));
         QCOMPARE(form().Panel[0]->size(), QSize(scale.px(641), scale.px(480)));
+        QCOMPARE(form().TabSheet[0]->size(), form().Panel[0]->size());
+        QCOMPARE(form().PageControl1->tabBar()->height(), scale.px(20));
+
+        // Every control at its place on its page's panel; labels at least as big as the layout.
+        for (std::size_t page = 0; page < ui::mainWindowPages().size(); ++page)
+            for (const auto& row : ui::mainWindowPages()[page].rows) {
+                QWidget* w = form().control(row.name);
+                QVERIFY2(w, row.name.data());
+                QCOMPARE(w->parentWidget(), form().Panel[page]);
+                const QRect layout = scale.rect(row.left, row.top, row.width, row.height);
+                if (row.kind == ui::ControlKind::Label) {
+                    QCOMPARE(w->pos(), layout.topLeft());
+                    QVERIFY(w->height() >= layout.height());
+                    QCOMPARE(w->autoFillBackground(), !row.transparent);
+                } else {
+                    QCOMPARE(w->geometry(), layout);
+                }
+                QCOMPARE(w->focusPolicy() == Qt::NoFocus, row.tab < 0);
+                if (row.colour != ui::TextColour::WindowText) {
+                    const QColor colour = row.colour == ui::TextColour::Yellow ? QColor(255, 255, 0)
+                                                                               : QColor(255, 0, 0);
+                    QCOMPARE(w->palette().color(w->foregroundRole()), colour);
+                    QCOMPARE(w->palette().color(w->backgroundRole()), QColor(Qt::black));
+                }
+                if (row.kind == ui::ControlKind::Label && !row.transparent) {
+                    // Drawn: black behind the text, the text in its colour.
+                    const QImage picture = w->grab().toImage();
+                    QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::black));
+                    bool coloured = false;
+                    for (int y = 0; y < picture.height() && !coloured; ++y)
+                        for (int x = 0; x < picture.width() && !coloured; ++x)
+                            coloured = picture.pixelColor(x, y).red() > 200;
+                    QVERIFY2(coloured, row.name.data());
+                }
+                if (row.boxAtRight)
+                    QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
+            }
 
         int fields = 0;
         for (const FieldSpec& spec : optionCatalogue()) {
