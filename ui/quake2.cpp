@@ -194,7 +194,11 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
         FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The controls go after this body has run; the focus changes their removal causes must not
+    // reach this window any more.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TForm1::applyPageControlStyle(int tabRowHeight) {
     // The page area is 641 x 480 inside the 649 x 510 client area, below a row of tabs 20 high
