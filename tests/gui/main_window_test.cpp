@@ -219,6 +219,14 @@ private slots:
         QCOMPARE(box("ComboBox1")->currentText(), QStringLiteral("57"));
     }
 
+    void switchingPagesByKeyboardRunsTheCheck() {
+        typeInto("ComboBox1", QStringLiteral("9"));
+        QTest::keyClick(box("ComboBox1"), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form().PageControl1->currentIndex(), 1);
+        QCOMPARE(dialogs_->shown, QStringList{QStringLiteral("You must enter a valid value")});
+        QCOMPARE(box("ComboBox1")->currentText(), QStringLiteral("57"));
+    }
+
     void ownDropDownAndOtherWindowsRunNoCheck() {
         typeInto("ComboBox1", QStringLiteral("9"));
         QComboBox* b = box("ComboBox1");
