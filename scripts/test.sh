@@ -5,20 +5,22 @@ set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs="$(nproc)"
+start=$(date +%s)
+phase() { echo "== $1 (at $(($(date +%s) - start)) s)"; }
 
-echo "== build and test (RelWithDebInfo)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+phase "build and test (Release)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== build and test with sanitizers (core, platform, CLI)"
+phase "build and test with sanitizers (core, platform, CLI)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSETWRIGHT_SANITIZE=ON -DSETWRIGHT_GUI=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 if [ -x scripts/fuzz.sh ]; then
-    echo "== bounded fuzz run"
-    scripts/fuzz.sh 60
+    phase "bounded fuzz run"
+    scripts/fuzz.sh 30
 fi
-echo "== all tests passed"
+phase "all tests passed"

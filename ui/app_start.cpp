@@ -75,7 +75,10 @@ void quitAfterFirstPaint(QWidget& window) {
 
 void useStandInFonts() {
     const QString layoutFont = QStringLiteral("MS Sans Serif");
-    if (QFontDatabase::hasFamily(layoutFont) || !QFont::substitutes(layoutFont).isEmpty())
+    // The installed families are listed once the font database is loaded; hasFamily() would also
+    // run the family through fontconfig's alias rules, which costs more than the whole list.
+    if (!QFont::substitutes(layoutFont).isEmpty() ||
+        QFontDatabase::families().contains(layoutFont, Qt::CaseInsensitive))
         return;
     QFont::insertSubstitutions(layoutFont,
                                {QStringLiteral("DejaVu Sans Condensed"),

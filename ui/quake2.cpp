@@ -23,6 +23,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -36,6 +37,7 @@
 #include <QToolTip>
 #include <QValidator>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -69,14 +71,35 @@ QString qtext(std::string_view text) {
 
 // The window's fonts stand in for a narrow bitmap font; where the stand-in draws a caption wider
 // than the layout gives it, the font is narrowed so that the caption fits its place.
+// The widest stretch from 100 down to 60 in steps of 2 at which the caption fits (60 if none does).
+// Every stretch tried loads a font of its own, so rather than trying them in turn from 100 the
+// search starts where the caption's exact width at full stretch puts the answer (the width
+// shrinks almost in proportion) and looks only at the neighbours of that guess.
 QFont fittedFont(QFont font, const QString& caption, int room) {
     if (caption.isEmpty() || room <= 0)
         return font;
-    for (int stretch = 100; stretch >= 60; stretch -= 2) {
+    constexpr int kNarrowest = 60;
+    constexpr int kFull = 100;
+    constexpr int kStep = 2;
+    const auto fits = [&](int stretch) {
         font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(caption) <= room)
-            break;
+        return QFontMetrics(font).horizontalAdvance(caption) <= room;
+    };
+    if (fits(kFull))
+        return font;
+    // Whole-pixel widths are rounded: the caption fits while its exact width is below room + 0.5.
+    const qreal fullWidth = QFontMetricsF(font).horizontalAdvance(caption);
+    int stretch = static_cast<int>(kFull * (room + 0.5) / fullWidth);
+    stretch = std::clamp(stretch - (stretch - kNarrowest) % kStep, kNarrowest, kFull - kStep);
+    if (fits(stretch)) {
+        while (stretch + kStep < kFull && fits(stretch + kStep))
+            stretch += kStep;
+    } else {
+        while (stretch > kNarrowest && !fits(stretch - kStep))
+            stretch -= kStep;
+        stretch = std::max(kNarrowest, stretch - kStep);
     }
+    font.setStretch(stretch);
     return font;
 }
 
@@ -125,6 +148,23 @@ void fitChoiceBoxFont(QComboBox& box, const FieldSpec& spec) {
     box.lineEdit()->setFont(box.font());
 }
 
+// A tab widget that reports the page about to show before it shows: the page is then built
+// before the switch, so the focus moves into it exactly as into a page built from the start.
+class PageTabs final : public QTabWidget {
+public:
+    PageTabs(QWidget* parent, std::function<void(int)> aboutToShow) : QTabWidget(parent) {
+        auto* bar = new QTabBar(this);
+        bar->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+        bar->setDrawBase(false);
+        // Connected before the tab widget connects its own page switch in setTabBar().
+        connect(bar, &QTabBar::currentChanged, this, [show = std::move(aboutToShow)](int index) {
+            if (index >= 0)
+                show(index);
+        });
+        setTabBar(bar);
+    }
+};
+
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* parent)
@@ -142,7 +182,13 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
     setFont(scale.font(kWindowFontPixels));
     setFixedSize(scale.px(kClientWidth), scale.px(kClientHeight));
 
-    PageControl1 = new QTabWidget(this);
+    const auto& pages = mainWindowPages();
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i)
+        for (const auto& row : pages[static_cast<std::size_t>(i)].rows)
+            pageOfControl_.emplace(row.name, i);
+    options_.onMissingField([this](std::string_view field) { ensurePageOf(field); });
+
+    PageControl1 = new PageTabs(this, [this](int index) { ensurePage(index); });
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, width(), height());
     PageControl1->setUsesScrollButtons(false);
@@ -152,7 +198,6 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
     tabs->setExpanding(false);
     tabs->setFont(font());
     applyPageControlStyle(0);
-    const auto& pages = mainWindowPages();
     // The tabs first, to measure their row; the controls are made under the final style sheet
     // (setting it again later would undo their colours).
     for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
@@ -163,29 +208,15 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
     PageControl1->ensurePolished();
     tabs->ensurePolished();
     applyPageControlStyle(tabs->sizeHint().height());
-    for (int i = 0; i < static_cast<int>(pages.size()); ++i)
-        buildPage(i, pages[static_cast<std::size_t>(i)]);
-
-    // Tab order: the page tabs, then each page's controls in their table order.
-    std::vector<QWidget*> chain{tabs};
-    for (const auto& page : pages) {
-        std::vector<const ControlRow*> rows;
-        for (const auto& row : page.rows)
-            if (row.tab >= 0)
-                rows.push_back(&row);
-        std::ranges::sort(rows, {}, &ControlRow::tab);
-        for (const ControlRow* row : rows)
-            chain.push_back(control(row->name));
-    }
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // Only the first page is built now; the others follow on first need (ensurePage).
+    pagesReady_ = true;
+    ensurePage(0);
 
     Animate2 = new ui::Animate2(this);
     Animate2->setObjectName(QStringLiteral("Animate2"));
     Animate2->move(scale.px(kAnimationLeft), scale.px(kAnimationTop));
     Animate2->raise();
 
-    connectButtons();
     connect(qApp, &QApplication::focusChanged, this, &TForm1::onFocusChanged);
     PageControl1->setCurrentIndex(0);
     tabs->setFocus(Qt::OtherFocusReason);
@@ -250,6 +281,56 @@ void TForm1::requireWindows() const {
         throw AppError("The output window or the custom-alias window does not exist");
 }
 
+void TForm1::ensurePage(int index) {
+    const auto& pages = mainWindowPages();
+    if (!pagesReady_ || index < 0 || index >= static_cast<int>(pages.size()) ||
+        built_[static_cast<std::size_t>(index)])
+        return;
+    built_[static_cast<std::size_t>(index)] = true;
+    buildPage(index, pages[static_cast<std::size_t>(index)]);
+    linkTabOrder();
+}
+
+void TForm1::ensurePageOf(std::string_view name) {
+    auto found = pageOfControl_.find(name);
+    if (found != pageOfControl_.end())
+        ensurePage(found->second);
+}
+
+void TForm1::linkTabOrder() {
+    // The page tabs, then each built page's controls in their table order; a page built later
+    // takes its place in the chain as if all had been built at once.
+    std::vector<QWidget*> chain{PageControl1->tabBar()};
+    const auto& pages = mainWindowPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!built_[i])
+            continue;
+        std::vector<const ControlRow*> rows;
+        for (const auto& row : pages[i].rows)
+            if (row.tab >= 0)
+                rows.push_back(&row);
+        std::ranges::sort(rows, {}, &ControlRow::tab);
+        for (const ControlRow* row : rows)
+            chain.push_back(controls_.at(std::string(row->name)));
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+const QPixmap& TForm1::pageBackdrop(QSize size) {
+    // Scaled once, as a label with scaled contents would scale it for each page, and shared.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size * ratio;
+    if (backdrop_.size() != pixels) {
+        QImage picture(QStringLiteral(":/art/backdrop.png"));
+        picture = picture.convertToFormat(QImage::Format_RGB32)
+                      .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        backdrop_ = QPixmap::fromImage(std::move(picture));
+        backdrop_.setDevicePixelRatio(ratio);
+    }
+    return backdrop_;
+}
+
 void TForm1::buildPage(int index, const PageTable& page) {
     const Scale scale(scale_);
     QWidget* sheet = TabSheet[index];
@@ -267,13 +348,14 @@ void TForm1::buildPage(int index, const PageTable& page) {
 
     auto* image = new QLabel(panel);
     image->setObjectName(qtext(page.image));
-    image->setPixmap(QPixmap(QStringLiteral(":/art/backdrop.png")));
-    image->setScaledContents(true);
     image->setGeometry(1, 1, panel->width() - 2, panel->height() - 2);
+    image->setPixmap(pageBackdrop(image->size()));
     Image[index] = image;
 
     for (const auto& row : page.rows)
         buildControl(row, panel, visibleWidth(row, page));
+    if (sheet->isVisible())
+        panel->show(); // a page built while on show (its children follow the panel)
 }
 
 QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visibleWidth) {
@@ -365,6 +447,7 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
         button->setAutoDefault(false);
         button->setFont(fittedFont(baseFont, caption, place.width() - scale.px(10)));
         button->installEventFilter(this);
+        connectButton(row.name, button);
         widget = button;
         break;
     }
@@ -389,22 +472,31 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
     return widget;
 }
 
-void TForm1::connectButtons() {
-    Button1 = qobject_cast<QPushButton*>(control("Button1"));
-    Button2 = qobject_cast<QPushButton*>(control("Button2"));
-    Button3 = qobject_cast<QPushButton*>(control("Button3"));
-    Button4 = qobject_cast<QPushButton*>(control("Button4"));
-    Button5 = qobject_cast<QPushButton*>(control("Button5"));
-    Button6 = qobject_cast<QPushButton*>(control("Button6"));
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+void TForm1::connectButton(std::string_view name, QPushButton* button) {
+    struct Action {
+        std::string_view name;
+        QPushButton* TForm1::*member;
+        void (TForm1::*click)();
+    };
+    static constexpr Action actions[] = {
+        {"Button1", &TForm1::Button1, &TForm1::Button1Click},
+        {"Button2", &TForm1::Button2, &TForm1::Button2Click},
+        {"Button3", &TForm1::Button3, &TForm1::Button3Click},
+        {"Button4", &TForm1::Button4, &TForm1::Button4Click},
+        {"Button5", &TForm1::Button5, &TForm1::Button5Click},
+        {"Button6", &TForm1::Button6, &TForm1::Button6Click},
+    };
+    for (const Action& action : actions)
+        if (action.name == name) {
+            this->*action.member = button;
+            connect(button, &QPushButton::clicked, this, action.click);
+        }
 }
 
 QWidget* TForm1::control(std::string_view name) const {
+    // Building a page on first need changes no value the caller can see: the page's controls
+    // come with their defaults, as if they had been there from the start.
+    const_cast<TForm1*>(this)->ensurePageOf(name);
     auto found = controls_.find(name);
     return found == controls_.end() ? nullptr : found->second;
 }

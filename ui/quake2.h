@@ -10,8 +10,10 @@
 #include "ui/main_window_pages.h"
 #include "ui/widget_options.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,8 +52,12 @@ public:
     void setOutputWindow(TForm2* form);
     void setCustomAliasWindow(TForm3* form);
 
-    // Any control of the pages by its control name ("ComboBox16", "Label8", "Button3").
+    // Any control of the pages by its control name ("ComboBox16", "Label8", "Button3"). The page
+    // that holds it is built first if it is not built yet.
     QWidget* control(std::string_view name) const;
+    // Pages are built on first need: the first page with the window, the others when they are
+    // about to show or when a field or control of theirs is asked for.
+    bool isPageBuilt(int index) const { return built_[static_cast<std::size_t>(index)]; }
     WidgetOptions& options() { return options_; }
     const std::string& installFolder() const { return installFolder_; }
     // The layout scale this window was built with.
@@ -59,6 +65,7 @@ public:
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet[5] = {};
+    // The page controls below are null until their page is built (control() builds it).
     QFrame* Panel[5] = {};
     QLabel* Image[5] = {};
     QPushButton* Button1 = nullptr;
@@ -86,9 +93,13 @@ protected:
 private:
     // tabRowHeight: the height of the row of tabs as laid out, 0 before there are tabs.
     void applyPageControlStyle(int tabRowHeight);
+    void ensurePage(int index);
+    void ensurePageOf(std::string_view name);
     void buildPage(int index, const PageTable& page);
     QWidget* buildControl(const ControlRow& row, QWidget* panel, int visibleWidth);
-    void connectButtons();
+    void connectButton(std::string_view name, QPushButton* button);
+    void linkTabOrder();
+    const QPixmap& pageBackdrop(QSize size);
     void requireWindows() const;
     void onFocusChanged(QWidget* old, QWidget* now);
     // The checked choice box that holds w (the box itself or one of its parts), or "".
@@ -100,6 +111,10 @@ private:
     double scale_;
     WidgetOptions options_;
     std::map<std::string, QWidget*, std::less<>> controls_;
+    std::map<std::string_view, int, std::less<>> pageOfControl_; // from the page tables
+    std::array<bool, 5> built_ = {};
+    bool pagesReady_ = false; // the page style is final: pages may be built
+    QPixmap backdrop_;        // the page picture at the size the panels show it, shared by all
     std::map<QWidget*, std::string_view> checkedBoxes_;
 
     // Where the player is in the window: the control that had the focus last, how it got there,

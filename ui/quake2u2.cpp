@@ -3,6 +3,7 @@
 #include "model/app_error.h"
 #include "platform/host_paths.h"
 #include "platform/output_saving.h"
+#include "ui/deferred_icon.h"
 #include "ui/error_guard.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -67,7 +69,10 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& pl
 QPushButton* makeSaveButton(QWidget* parent, const Scale& scale, const QString& caption,
                             const QRect& place) {
     QPushButton* button = makeButton(parent, caption, place);
-    button->setIcon(parent->style()->standardIcon(QStyle::SP_DialogOkButton));
+    // The style reads every size of the icon's pictures; that waits until the window shows.
+    button->setIcon(deferredIcon([style = QPointer<QStyle>(parent->style())] {
+        return style ? style->standardIcon(QStyle::SP_DialogOkButton) : QIcon();
+    }));
     button->setIconSize(QSize(scale.px(18), scale.px(18)));
     return button;
 }

@@ -41,8 +41,8 @@ TForm3::TForm3(OutputBuffers& buffers, QWidget* parent) : QWidget(parent), buffe
 
     Image1 = new QLabel(Panel1);
     Image1->setGeometry(scale.rect(1, 1, 658, 428));
-    Image1->setScaledContents(true); // stretched, proportions not kept
-    Image1->setPixmap(QPixmap(kBackdrop));
+    Image1->setScaledContents(true); // stretched, proportions not kept; the picture is read
+                                     // when the window first shows (showCustomAlias)
 
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setGeometry(scale.rect(34, 130, 592, 248));
@@ -76,6 +76,8 @@ void TForm3::showCustomAlias() {
         setGeometry(inside);
     }
     placed_ = true;
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(QPixmap(kBackdrop));
     show();
     if (screen && frameGeometry() != geometry()) { // the system told the frame's size already
         QRect frame = frameGeometry();

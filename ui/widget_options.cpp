@@ -15,6 +15,10 @@ void WidgetOptions::add(std::string_view name, QWidget* widget) {
 
 QWidget* WidgetOptions::widget(std::string_view field) const {
     auto found = widgets_.find(field);
+    if (found == widgets_.end() && buildMissing_) {
+        buildMissing_(field);
+        found = widgets_.find(field);
+    }
     return found == widgets_.end() ? nullptr : found->second.data();
 }
 

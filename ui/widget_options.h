@@ -5,9 +5,11 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace setwright::ui {
 
@@ -24,9 +26,15 @@ public:
     // nullptr for names that are no field.
     QWidget* widget(std::string_view field) const;
 
+    // Called with a field's name when it is asked for before it was added: the window builds the
+    // page that holds the field (pages are built on first need), which adds it.
+    using MissingField = std::function<void(std::string_view field)>;
+    void onMissingField(MissingField build) { buildMissing_ = std::move(build); }
+
 private:
     QWidget* require(std::string_view field) const;
 
+    MissingField buildMissing_;
     std::map<std::string, QPointer<QWidget>, std::less<>> widgets_;
 };
 

@@ -44,14 +44,15 @@ private slots:
         QCOMPARE(form_->Memo1->geometry(), scale.rect(34, 130, 592, 248));
         QCOMPARE(form_->Button1->text(), QStringLiteral("Ok"));
         QCOMPARE(form_->Image1->geometry(), scale.rect(1, 1, 658, 428));
-        // The backdrop without the emblem, stretched over the panel inside its edge.
-        QVERIFY(!form_->Image1->pixmap().isNull());
-        QCOMPARE(form_->Image1->pixmap().size(), QSize(640, 611));
-        QVERIFY(form_->Image1->hasScaledContents());
         QVERIFY(!form_->isVisible());
 
         form_->showCustomAlias();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // The backdrop without the emblem (read when the window first shows), stretched over
+        // the panel inside its edge.
+        QVERIFY(!form_->Image1->pixmap().isNull());
+        QCOMPARE(form_->Image1->pixmap().size(), QSize(640, 611));
+        QVERIFY(form_->Image1->hasScaledContents());
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QPoint centre = form_->frameGeometry().center();
         QVERIFY(qAbs(centre.x() - screen.center().x()) <= 1);

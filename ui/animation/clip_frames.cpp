@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace setwright::ui {
 
@@ -25,11 +26,20 @@ ClipFrames::ClipFrames(const std::filesystem::path& file)
     const std::size_t frameBytes = static_cast<std::size_t>(size_.width()) * size_.height() * 4;
     if (count_ <= kMaxCachedFrames &&
         frameBytes * static_cast<std::size_t>(count_) <= kCacheBytes) {
+        // Only the first frame is needed to show the clip; the others are decoded when the
+        // clip reaches them, each once.
         cache_.reserve(static_cast<std::size_t>(count_));
-        cache_.push_back(current_);
-        for (int i = 1; i < count_; ++i)
-            cache_.push_back(toImage(decoder_->next()));
+        cache_.push_back(std::move(current_));
         current_ = QImage();
+        if (count_ == 1)
+            cacheNextFrame();
+    }
+}
+
+void ClipFrames::cacheNextFrame() {
+    if (static_cast<int>(cache_.size()) < count_)
+        cache_.push_back(toImage(decoder_->next()));
+    if (static_cast<int>(cache_.size()) >= count_) {
         decoder_.reset();
         clip_.reset();
     }
@@ -49,7 +59,7 @@ QImage ClipFrames::toImage(std::span<const std::uint32_t> pixels) const {
 
 void ClipFrames::rewind() {
     index_ = 0;
-    if (decoder_) {
+    if (decoder_ && cache_.empty()) {
         decoder_->restart();
         current_ = toImage(decoder_->next());
     }
@@ -61,6 +71,12 @@ void ClipFrames::advance() {
         return;
     }
     ++index_;
+    if (!cache_.empty()) {
+        // The frames come in order: the one reached first now is the decoder's next.
+        if (index_ >= static_cast<int>(cache_.size()))
+            cacheNextFrame();
+        return;
+    }
     if (decoder_)
         current_ = toImage(decoder_->next());
 }

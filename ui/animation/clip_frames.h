@@ -13,8 +13,9 @@ namespace setwright::ui {
 
 class ClipFrames {
 public:
-    // Clips whose frames fit in this many bytes (and are not too many) are decoded once, at
-    // open; larger ones are decoded frame by frame as they play.
+    // Clips whose frames fit in this many bytes (and are not too many) are decoded once each,
+    // the first at open and the others as the clip first reaches them, and kept; larger ones
+    // are decoded frame by frame as they play.
     static constexpr std::size_t kCacheBytes = 8u << 20;
     static constexpr int kMaxCachedFrames = 1024;
 
@@ -40,9 +41,12 @@ public:
 private:
     QImage toImage(std::span<const std::uint32_t> pixels) const;
 
-    std::unique_ptr<AviClip> clip_; // kept only while frames are decoded as they play
+    // Extends the cache by the decoder's next frame; lets the clip go once all are kept.
+    void cacheNextFrame();
+
+    std::unique_ptr<AviClip> clip_; // kept only while frames are still to be decoded
     std::unique_ptr<ClipDecoder> decoder_;
-    std::vector<QImage> cache_;
+    std::vector<QImage> cache_; // the first frames, in order, while the clip is kept whole
     QImage current_;
     QSize size_;
     int count_ = 0;
