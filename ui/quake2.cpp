@@ -29,6 +29,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -128,6 +129,19 @@ int visibleWidth(const ControlRow& row, const PageTable& page) {
             width = other.left - row.left;
     }
     return width;
+}
+
+// The page backdrop as built for the common resolutions (assets/tools/make_backdrops.cpp):
+// raw 32-bit pixels, read in place from the program's resources; null for other sizes.
+QImage prescaledBackdrop(QSize pixels) {
+    const QResource resource(
+        QStringLiteral(":/art/backdrop_%1x%2.rgb32").arg(pixels.width()).arg(pixels.height()));
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    const uchar* data = resource.data();
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != bytes || reinterpret_cast<quintptr>(data) % 4 != 0)
+        return {};
+    return QImage(data, pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format_RGB32);
 }
 
 // The widest text the box offers or starts with fits into its edit part.
@@ -322,9 +336,11 @@ const QPixmap& TForm1::pageBackdrop(QSize size) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size * ratio;
     if (backdrop_.size() != pixels) {
-        QImage picture(QStringLiteral(":/art/backdrop.png"));
-        picture = picture.convertToFormat(QImage::Format_RGB32)
-                      .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage picture = prescaledBackdrop(pixels);
+        if (picture.isNull())
+            picture = QImage(QStringLiteral(":/art/backdrop.png"))
+                          .convertToFormat(QImage::Format_RGB32)
+                          .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         backdrop_ = QPixmap::fromImage(std::move(picture));
         backdrop_.setDevicePixelRatio(ratio);
     }

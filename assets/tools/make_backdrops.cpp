@@ -3,6 +3,7 @@
 // Usage: make_backdrops OUTPUT_FOLDER   (runs on Qt's offscreen platform)
 #include "assets/art/emblem.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -97,6 +98,27 @@ bool save(const QImage& image, const QString& path) {
     return true;
 }
 
+// The page backdrop already stretched to the picture area of the main window's pages at the
+// common screen resolutions, as raw 32-bit pixels (backdrop_WxH.rgb32): the window shows them
+// without decoding, converting or scaling at start-up. Scaled exactly as the window scales the
+// PNG at other resolutions.
+bool savePrescaled(const QImage& image, const QString& folder) {
+    const QImage pixels = toIndexed(image).convertToFormat(QImage::Format_RGB32);
+    for (const QSize size : {QSize(511, 382), QSize(639, 478)}) { // 96 and 120 pixels per inch
+        const QImage scaled = pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QString path =
+            folder + QStringLiteral("/backdrop_%1x%2.rgb32").arg(size.width()).arg(size.height());
+        QFile file(path);
+        const auto bytes = static_cast<qint64>(scaled.sizeInBytes());
+        if (scaled.bytesPerLine() != size.width() * 4 || !file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(scaled.constBits()), bytes) != bytes) {
+            std::fprintf(stderr, "make_backdrops: cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -125,7 +147,8 @@ int main(int argc, char** argv) {
     QImage withEmblem = plain;
     drawEmblem(withEmblem);
     return save(withEmblem, folder + QStringLiteral("/backdrop.png")) &&
-                   save(plain, folder + QStringLiteral("/backdrop_plain.png"))
+                   save(plain, folder + QStringLiteral("/backdrop_plain.png")) &&
+                   savePrescaled(withEmblem, folder)
                ? 0
                : 1;
 }

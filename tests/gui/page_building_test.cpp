@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 #include <QTabBar>
@@ -72,6 +74,20 @@ private slots:
         }
         QVERIFY(form().Button1);
         QVERIFY(!form().Button2);
+    }
+
+    void everyPageShowsTheBackdropStretchedOverItsPictureArea() {
+        for (int page : {0, 4})
+            form().control(ui::mainWindowPages()[static_cast<std::size_t>(page)].rows.front().name);
+        const QLabel* image = form().Image[0];
+        const qreal ratio = image->devicePixelRatioF();
+        const QImage expected =
+            QImage(QStringLiteral(":/art/backdrop.png"))
+                .convertToFormat(QImage::Format_RGB32)
+                .scaled(image->size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);
+        // One picture for all pages.
+        QCOMPARE(form().Image[4]->pixmap().cacheKey(), image->pixmap().cacheKey());
     }
 
     void aFieldReadBeforeItsPageShowsHasItsDefault() {
