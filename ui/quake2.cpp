@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -368,13 +369,15 @@ void TForm1::buildPage(int index, const PageTable& page) {
     image->setPixmap(pageBackdrop(image->size()));
     Image[index] = image;
 
+    QCompleter placeholder; // lent to each choice box while it is made editable
     for (const auto& row : page.rows)
-        buildControl(row, panel, visibleWidth(row, page));
+        buildControl(row, panel, visibleWidth(row, page), placeholder);
     if (sheet->isVisible())
         panel->show(); // a page built while on show (its children follow the panel)
 }
 
-QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visibleWidth) {
+QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visibleWidth,
+                              QCompleter& placeholder) {
     const Scale scale(scale_);
     const QString name = qtext(row.name);
     const QString caption = qtext(row.caption);
@@ -387,9 +390,14 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
     switch (row.kind) {
     case ControlKind::ChoiceBox: {
         auto* box = new QComboBox(panel);
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
+        // Editable through a line edit given to it: setEditable() would also build the drop-down
+        // list now (it is built when it first drops down) and a completer thrown away at once.
+        auto* edit = new QLineEdit(box);
+        edit->setPalette(box->palette());
+        edit->setCompleter(&placeholder); // keeps the box from making a completer of its own
+        box->setLineEdit(edit);
         box->setCompleter(nullptr); // typed text stays exactly as typed
+        box->setInsertPolicy(QComboBox::NoInsert);
         box->setMaxVisibleItems(8);
         if (const FieldSpec* spec = findField(row.name)) {
             for (auto choice : spec->choices)

@@ -20,6 +20,7 @@
 #include <string_view>
 
 class QAbstractButton;
+class QCompleter;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -96,7 +97,8 @@ private:
     void ensurePage(int index);
     void ensurePageOf(std::string_view name);
     void buildPage(int index, const PageTable& page);
-    QWidget* buildControl(const ControlRow& row, QWidget* panel, int visibleWidth);
+    QWidget* buildControl(const ControlRow& row, QWidget* panel, int visibleWidth,
+                          QCompleter& placeholder);
     void connectButton(std::string_view name, QPushButton* button);
     void linkTabOrder();
     const QPixmap& pageBackdrop(QSize size);
