@@ -145,6 +145,38 @@ QImage prescaledBackdrop(QSize pixels) {
     return QImage(data, pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format_RGB32);
 }
 
+// A choice box whose drop-down list is built when it first drops down. QComboBox builds the list
+// at its first font change to hand it the font; here a font change before the list exists is
+// kept until the list is needed (the list, a window of its own, takes the box's font anyway).
+class ChoiceBox final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        listNeeded_ = true;
+        if (fontChanged_) {
+            fontChanged_ = false;
+            QEvent change(QEvent::FontChange);
+            QComboBox::changeEvent(&change);
+        }
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange && !listNeeded_) {
+            fontChanged_ = true;
+            QWidget::changeEvent(event); // repaint and size as for any widget
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    bool listNeeded_ = false;
+    bool fontChanged_ = false;
+};
+
 // The widest text the box offers or starts with fits into its edit part.
 void fitChoiceBoxFont(QComboBox& box, const FieldSpec& spec) {
     QStyleOptionComboBox option;
@@ -389,9 +421,9 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
 
     switch (row.kind) {
     case ControlKind::ChoiceBox: {
-        auto* box = new QComboBox(panel);
+        auto* box = new ChoiceBox(panel);
         // Editable through a line edit given to it: setEditable() would also build the drop-down
-        // list now (it is built when it first drops down) and a completer thrown away at once.
+        // list now and a completer thrown away at once.
         auto* edit = new QLineEdit(box);
         edit->setPalette(box->palette());
         edit->setCompleter(&placeholder); // keeps the box from making a completer of its own

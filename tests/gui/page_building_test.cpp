@@ -8,6 +8,7 @@
 #include "ui/quake2.h"
 #include "ui/text_codec.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -88,6 +89,24 @@ private slots:
         QCOMPARE(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);
         // One picture for all pages.
         QCOMPARE(form().Image[4]->pixmap().cacheKey(), image->pixmap().cacheKey());
+    }
+
+    void aDropDownListShowsInItsBoxsFont() {
+        // The lists are built when they first drop down, after the boxes got their (narrowed)
+        // fonts; ComboBox7 and ComboBox8 are narrowed at some resolutions, ComboBox1 is not.
+        for (const char* name : {"ComboBox1", "ComboBox7", "ComboBox8"}) {
+            auto* box = qobject_cast<QComboBox*>(form().control(name));
+            QVERIFY(box);
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            QTRY_VERIFY(list->isVisible());
+            // The list's window takes the box's font, narrowed or not.
+            QCOMPARE(list->window()->font(), box->font());
+            QCOMPARE(list->model()->rowCount(), box->count());
+            QVERIFY(list->window()->width() >= box->width());
+            box->hidePopup();
+            QTRY_VERIFY(!list->isVisible());
+        }
     }
 
     void aFieldReadBeforeItsPageShowsHasItsDefault() {
