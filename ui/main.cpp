@@ -2,6 +2,7 @@
 // output window, custom-alias window) and the event loop until the main window is closed.
 #include "model/gamma_store.h"
 #include "ui/app_start.h"
+#include "ui/program_icon.h"
 #include "ui/qt_dialogs.h"
 #include "ui/quake2.h"
 #include "ui/quake2u2.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
         return takeScreenshots(argc, argv, args.screenshotFolder, args.screenshotDpi);
 
     SetwrightApplication app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/art/setwright.ico")));
+    app.setWindowIcon(programIcon());
     QtDialogs dialogs;
     setwright::GammaStore gamma; // lives until the program ends
 

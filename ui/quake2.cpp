@@ -9,6 +9,7 @@
 #include "ui/animation/animate2.h"
 #include "ui/app_start.h"
 #include "ui/error_guard.h"
+#include "ui/program_icon.h"
 #include "ui/quake2u2.h"
 #include "ui/quake2u3.h"
 #include "ui/scaling.h"
@@ -225,7 +226,7 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
     const Scale scale(scale_);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kApplicationTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/art/setwright.ico")));
+    setWindowIcon(programIcon());
     setFont(scale.font(kWindowFontPixels));
     setFixedSize(scale.px(kClientWidth), scale.px(kClientHeight));
 
