@@ -304,7 +304,7 @@ void TForm1::applyPageControlStyle(int tabRowHeight) {
             "QComboBox { border: 1px solid #7a7a7a; background: white; padding: 0px 0px 0px 1px; }"
             "QComboBox::drop-down { width: %6px; border-left: 1px solid #a0a0a0;"
             " background: #d4d0c8; }"
-            "QComboBox::down-arrow { image: url(:/ui/down_arrow.xpm); width: %7px; height: %8px; }")
+            "QComboBox::down-arrow { image: url(:/ui/down_arrow.ico); width: %7px; height: %8px; }")
             .arg(top)
             .arg(side)
             .arg(bottom)
