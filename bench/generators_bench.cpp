@@ -1,9 +1,9 @@
 // In-process cost of one generation, for each of the four outputs, from the default options.
-#include <benchmark/benchmark.h>
-
 #include "generators/generators.h"
 #include "model/gamma_store.h"
 #include "model/option_values.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -32,8 +32,8 @@ BENCHMARK(BM_ConsoleBlock);
 
 void BM_AliasBlocks(benchmark::State& state) {
     OptionValues options;
-    for (const char* box :
-         {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox15", "CheckBox18", "CheckBox19", "CheckBox20"})
+    for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox15", "CheckBox18",
+                            "CheckBox19", "CheckBox20"})
         options.setChecked(box, true);
     for (auto _ : state) {
         OutputBuffers buffers;

@@ -1,13 +1,9 @@
 // Measures whole processes from the outside: wall time from launch to exit and peak resident
 // memory (wait4's ru_maxrss), or the CPU a running process uses over an idle period.
 //
-//   launch_measure pair RUNS -- CMD_A... -- CMD_B...   alternating runs, medians and pairwise ratios
-//   launch_measure single RUNS -- CMD...               median wall time of one command
+//   launch_measure pair RUNS -- CMD_A... -- CMD_B...   alternating runs, medians and pairwise
+//   ratios launch_measure single RUNS -- CMD...               median wall time of one command
 //   launch_measure idle WARMUP_S SECONDS -- CMD...     CPU time over SECONDS, as % of one core
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -16,7 +12,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {

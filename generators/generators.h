@@ -1,13 +1,13 @@
 #pragma once
 // The four generators. They read option values through OptionReader and never trim, convert or
 // re-format a value.
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "generators/output_buffers.h"
 #include "model/gamma_store.h"
 #include "model/option_values.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace setwright {
 

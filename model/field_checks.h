@@ -1,12 +1,12 @@
 #pragma once
 // The checks that run when the player leaves one of the 34 checked choice boxes.
+#include "model/gamma_store.h"
+#include "model/option_values.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "model/gamma_store.h"
-#include "model/option_values.h"
 
 namespace setwright {
 
@@ -15,7 +15,7 @@ enum class CheckKind { TextRange, IntegerRange, NumberRange, ExactSet };
 struct FieldCheck {
     std::string_view field;
     CheckKind kind;
-    std::string_view lower;               // TextRange bounds, or IntegerRange/NumberRange bounds as text
+    std::string_view lower; // TextRange bounds, or IntegerRange/NumberRange bounds as text
     std::string_view upper;
     std::vector<std::string_view> allowed; // ExactSet
     std::string_view reset;

@@ -11,7 +11,9 @@ enum class GammaColour { Red = 0, Green = 1, Blue = 2 };
 class GammaStore {
 public:
     const std::string& slot(GammaColour c) const { return slots_[static_cast<int>(c)]; }
-    void setSlot(GammaColour c, std::string value) { slots_[static_cast<int>(c)] = std::move(value); }
+    void setSlot(GammaColour c, std::string value) {
+        slots_[static_cast<int>(c)] = std::move(value);
+    }
 
 private:
     std::array<std::string, 3> slots_;

@@ -10,12 +10,12 @@ enum class FieldKind { ChoiceBox, TextField, TickBox, RadioButton };
 enum class OptionPage { ThreeDfx, CommandLine, Console, Alias };
 
 struct FieldSpec {
-    std::string_view name;           // control name, e.g. "ComboBox1", "edit9", "gamemap"
+    std::string_view name; // control name, e.g. "ComboBox1", "edit9", "gamemap"
     FieldKind kind;
     OptionPage page;
-    std::string_view defaultText;    // empty for tick boxes and radio buttons (they start unchecked)
+    std::string_view defaultText; // empty for tick boxes and radio buttons (they start unchecked)
     std::vector<std::string_view> choices; // in the order offered
-    int typingLimit;                 // 0: no limit
+    int typingLimit;                       // 0: no limit
 };
 
 const std::vector<FieldSpec>& optionCatalogue();

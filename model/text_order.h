@@ -7,7 +7,11 @@ namespace setwright {
 
 // Negative when a sorts before b, zero when equal, positive when a sorts after b.
 int compareBytes(std::string_view a, std::string_view b);
-inline bool sortsAfter(std::string_view a, std::string_view b) { return compareBytes(a, b) > 0; }
-inline bool sortsBefore(std::string_view a, std::string_view b) { return compareBytes(a, b) < 0; }
+inline bool sortsAfter(std::string_view a, std::string_view b) {
+    return compareBytes(a, b) > 0;
+}
+inline bool sortsBefore(std::string_view a, std::string_view b) {
+    return compareBytes(a, b) < 0;
+}
 
 } // namespace setwright

@@ -22,7 +22,8 @@ public:
     // AppError("Cannot open AVI") when the file is not a clip the player can play.
     virtual void setClipPath(const std::string& path) = 0;
     virtual const std::string& clipPath() const = 0;
-    // Starts looping; does nothing when already playing; AppError("Cannot open AVI") without a clip.
+    // Starts looping; does nothing when already playing; AppError("Cannot open AVI") without a
+    // clip.
     virtual void play() = 0;
 };
 

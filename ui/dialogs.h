@@ -11,11 +11,11 @@ namespace setwright::ui {
 inline const QString kApplicationTitle = QStringLiteral("Setwright for Quake II");
 
 struct SaveRequest {
-    QString title;          // "Save your 3dfx-options"
-    QString defaultSuffix;  // "bat", appended when the player types no extension
-    QString fileName;       // "autoexec" at first, then the last chosen full path
-    QString filter;         // "bat|*.bat" (label|pattern)
-    QString initialFolder;  // host folder the dialog opens in
+    QString title;         // "Save your 3dfx-options"
+    QString defaultSuffix; // "bat", appended when the player types no extension
+    QString fileName;      // "autoexec" at first, then the last chosen full path
+    QString filter;        // "bat|*.bat" (label|pattern)
+    QString initialFolder; // host folder the dialog opens in
 };
 
 class Dialogs {

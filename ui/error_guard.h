@@ -1,12 +1,12 @@
 #pragma once
 // Every event handler runs through guarded(): an error that escapes the handler is shown by the
 // error display and the program keeps running. No exception ever crosses Qt's event loop.
-#include <exception>
-#include <utility>
-
 #include "model/app_error.h"
 #include "ui/dialogs.h"
 #include "ui/text_codec.h"
+
+#include <exception>
+#include <utility>
 
 namespace setwright::ui {
 

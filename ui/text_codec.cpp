@@ -1,10 +1,8 @@
 #include "ui/text_codec.h"
 
 #include <QList>
-#include <iconv.h>
-
 #include <cerrno>
-
+#include <iconv.h>
 #include <memory>
 
 namespace setwright::ui {
