@@ -8,6 +8,7 @@
 #include "platform/stored_state.h"
 #include "ui/animation/animate2.h"
 #include "ui/app_start.h"
+#include "ui/black_panel.h"
 #include "ui/error_guard.h"
 #include "ui/program_icon.h"
 #include "ui/quake2u2.h"
@@ -40,6 +41,7 @@
 #include <QToolTip>
 #include <QValidator>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -74,35 +76,33 @@ QString qtext(std::string_view text) {
 
 // The window's fonts stand in for a narrow bitmap font; where the stand-in draws a caption wider
 // than the layout gives it, the font is narrowed so that the caption fits its place.
-// The widest stretch from 100 down to 60 in steps of 2 at which the caption fits (60 if none does).
-// Every stretch tried loads a font of its own, so rather than trying them in turn from 100 the
-// search starts where the caption's exact width at full stretch puts the answer (the width
-// shrinks almost in proportion) and looks only at the neighbours of that guess.
+// Captions are narrowed only to a few shared stretches: every distinct stretch of a font is a font
+// engine of its own, and loading one costs a full font match, so captions that share a stretch
+// share its engine. The chosen stretch is the widest of these at which the caption fits (the
+// narrowest if none does). The caption's width shrinks almost in proportion to the stretch, so
+// the search starts at the stretch its exact width at full stretch points to and normally loads
+// only the engine the caption is then drawn with.
+constexpr std::array kSharedStretches{92, 84, 76, 68, 60};
+
 QFont fittedFont(QFont font, const QString& caption, int room) {
     if (caption.isEmpty() || room <= 0)
         return font;
-    constexpr int kNarrowest = 60;
-    constexpr int kFull = 100;
-    constexpr int kStep = 2;
-    const auto fits = [&](int stretch) {
-        font.setStretch(stretch);
-        return QFontMetrics(font).horizontalAdvance(caption) <= room;
-    };
-    if (fits(kFull))
+    // Stretches count from the stand-in's full width (which a condensed face widens), so even a
+    // caption that fits is drawn at an explicit full stretch, like its narrowed neighbours.
+    font.setStretch(QFont::Unstretched);
+    if (QFontMetrics(font).horizontalAdvance(caption) <= room)
         return font;
     // Whole-pixel widths are rounded: the caption fits while its exact width is below room + 0.5.
     const qreal fullWidth = QFontMetricsF(font).horizontalAdvance(caption);
-    int stretch = static_cast<int>(kFull * (room + 0.5) / fullWidth);
-    stretch = std::clamp(stretch - (stretch - kNarrowest) % kStep, kNarrowest, kFull - kStep);
-    if (fits(stretch)) {
-        while (stretch + kStep < kFull && fits(stretch + kStep))
-            stretch += kStep;
-    } else {
-        while (stretch > kNarrowest && !fits(stretch - kStep))
-            stretch -= kStep;
-        stretch = std::max(kNarrowest, stretch - kStep);
+    auto candidate =
+        std::find_if(kSharedStretches.begin(), kSharedStretches.end() - 1,
+                     [&](int stretch) { return fullWidth * stretch <= (room + 0.5) * 100; });
+    for (; candidate != kSharedStretches.end() - 1; ++candidate) {
+        font.setStretch(*candidate);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= room)
+            return font;
     }
-    font.setStretch(stretch);
+    font.setStretch(kSharedStretches.back());
     return font;
 }
 
@@ -290,7 +290,7 @@ void TForm1::applyPageControlStyle(int tabRowHeight) {
     // The pane overlaps the tab row by one pixel and has a one-pixel border.
     const int top =
         std::max(0, scale.px(kClientHeight) - (rowHeight - 1) - 2 - bottom - scale.px(kPageHeight));
-    PageControl1->setStyleSheet(
+    const QString sheet =
         QStringLiteral(
             "QTabWidget::pane { border: 1px solid #8c8c8c; background: #d4d0c8;"
             " padding: %1px %2px %3px %2px; top: -1px; }"
@@ -313,7 +313,11 @@ void TForm1::applyPageControlStyle(int tabRowHeight) {
             .arg(scale.px(kDropDownWidth))
             .arg(std::max(4, scale.px(7)))
             .arg(std::max(2, scale.px(4)))
-            .arg(tabHeight - 3));
+            .arg(tabHeight - 3);
+    // Applying a style sheet re-polishes every widget under it: skip it when nothing changed
+    // (the measured tab row is normally as high as the first guess).
+    if (PageControl1->styleSheet() != sheet)
+        PageControl1->setStyleSheet(sheet);
 }
 
 void TForm1::setOutputWindow(TForm2* form) {
@@ -385,15 +389,8 @@ void TForm1::buildPage(int index, const PageTable& page) {
     const Scale scale(scale_);
     QWidget* sheet = TabSheet[index];
 
-    auto* panel = new QFrame(sheet);
+    QFrame* panel = makeBlackPanel(sheet, QRect(0, 0, scale.px(kPageWidth), scale.px(kPageHeight)));
     panel->setObjectName(qtext(page.panel));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setAutoFillBackground(true);
-    QPalette black = panel->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    panel->setPalette(black);
-    panel->setGeometry(0, 0, scale.px(kPageWidth), scale.px(kPageHeight));
     Panel[index] = panel;
 
     auto* image = new QLabel(panel);

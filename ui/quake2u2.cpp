@@ -3,6 +3,7 @@
 #include "model/app_error.h"
 #include "platform/host_paths.h"
 #include "platform/output_saving.h"
+#include "ui/black_panel.h"
 #include "ui/deferred_icon.h"
 #include "ui/error_guard.h"
 #include "ui/scaling.h"
@@ -118,14 +119,7 @@ TForm2::TForm2(Dialogs& dialogs, std::function<std::string()> gameFolderText, QW
     setFixedSize(scale.px(688), scale.px(443));
     setFont(scale.font(13));
 
-    Panel1 = new QFrame(this);
-    Panel1->setGeometry(0, 0, width(), height());
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    Panel1->setAutoFillBackground(true);
-    QPalette black = Panel1->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    Panel1->setPalette(black);
+    Panel1 = makeBlackPanel(this, rect());
 
     ListBox1 = makeList(Panel1, scale, scale.rect(16, 8, 273, 241));
     ListBox2 = makeList(Panel1, scale, scale.rect(336, 8, 321, 241));

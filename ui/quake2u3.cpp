@@ -1,6 +1,7 @@
 #include "ui/quake2u3.h"
 
 #include "model/text_order.h"
+#include "ui/black_panel.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
 
@@ -30,14 +31,7 @@ TForm3::TForm3(OutputBuffers& buffers, QWidget* parent) : QWidget(parent), buffe
     setFixedSize(scale.px(660), scale.px(430));
     setFont(scale.font(14));
 
-    Panel1 = new QFrame(this);
-    Panel1->setGeometry(0, 0, width(), height());
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    Panel1->setAutoFillBackground(true);
-    QPalette black = Panel1->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    Panel1->setPalette(black);
+    Panel1 = makeBlackPanel(this, rect());
 
     Image1 = new QLabel(Panel1);
     Image1->setGeometry(scale.rect(1, 1, 658, 428));
