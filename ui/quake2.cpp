@@ -87,8 +87,8 @@ constexpr std::array kSharedStretches{92, 84, 76, 68, 60};
 QFont fittedFont(QFont font, const QString& caption, int room) {
     if (caption.isEmpty() || room <= 0)
         return font;
-    // Stretches count from the stand-in's full width (which a condensed face widens), so even a
-    // caption that fits is drawn at an explicit full stretch, like its narrowed neighbours.
+    // A caption that fits keeps an explicit full stretch, as it always has (for a condensed
+    // stand-in face that is a little wider than the face's own width).
     font.setStretch(QFont::Unstretched);
     if (QFontMetrics(font).horizontalAdvance(caption) <= room)
         return font;
