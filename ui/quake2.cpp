@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResource>
@@ -45,12 +46,6 @@
 #include <functional>
 #include <utility>
 #include <vector>
-
-// The images of the window's own controls, kept in this library (a static library needs its
-// resources registered by hand).
-static void registerWindowImages() {
-    Q_INIT_RESOURCE(ui_images);
-}
 
 namespace setwright::ui {
 namespace {
@@ -149,9 +144,12 @@ QImage prescaledBackdrop(QSize pixels) {
 // A choice box whose drop-down list is built when it first drops down. QComboBox builds the list
 // at its first font change to hand it the font; here a font change before the list exists is
 // kept until the list is needed (the list, a window of its own, takes the box's font anyway).
+// It draws its own drop-down arrow: a picture named in the style sheet would be read through an
+// image plugin, and loading one at the first paint cost the start-up several milliseconds.
 class ChoiceBox final : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    // arrow: the arrow's size, 7 x 4 at 96 dpi.
+    ChoiceBox(QWidget* parent, QSize arrow) : QComboBox(parent), arrow_(arrow) {}
 
     void showPopup() override {
         listNeeded_ = true;
@@ -173,7 +171,26 @@ protected:
         QComboBox::changeEvent(event);
     }
 
+    void paintEvent(QPaintEvent* event) override {
+        QComboBox::paintEvent(event);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        // The arrow is centred in the drop-down button, right of the button's one-pixel edge;
+        // its rows narrow by two pixels from the full width down to a point.
+        const QRect button =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        const int left = button.left() + 1 + (button.width() - 1 - arrow_.width()) / 2;
+        const int top = button.top() + (button.height() - arrow_.height()) / 2;
+        QPainter painter(this);
+        for (int row = 0; row < arrow_.height(); ++row) {
+            const int inset =
+                arrow_.height() > 1 ? row * (arrow_.width() - 1) / (2 * (arrow_.height() - 1)) : 0;
+            painter.fillRect(left + inset, top + row, arrow_.width() - 2 * inset, 1, Qt::black);
+        }
+    }
+
 private:
+    QSize arrow_;
     bool listNeeded_ = false;
     bool fontChanged_ = false;
 };
@@ -222,7 +239,6 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
       layout_(HostLayout::fromEnvironment()), registry_(layout_), PBShellLink1(registry_, layout_),
       dialogs_(dialogs), gamma_(gamma), scale_(Scale::forWidget(*this).factor()) {
     useStandInFonts();
-    registerWindowImages();
     const Scale scale(scale_);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kApplicationTitle);
@@ -297,22 +313,19 @@ void TForm1::applyPageControlStyle(int tabRowHeight) {
             "QTabBar::tab { padding: 0px %5px; margin: 0px; border: 1px solid #8c8c8c;"
             " border-bottom: none; background: #d4d0c8; color: black; }"
             "QTabBar::tab:selected { height: %4px; background: #ece9e2; }"
-            "QTabBar::tab:!selected { height: %9px; margin-top: 2px; }"
+            "QTabBar::tab:!selected { height: %7px; margin-top: 2px; }"
             "QTabBar::tab:hover { background: #f6f2b8; color: #00007f; }"
             "QTabBar::tab:focus { color: #00007f; }"
             // Narrow choice boxes: a slim drop-down button leaves room for the text.
             "QComboBox { border: 1px solid #7a7a7a; background: white; padding: 0px 0px 0px 1px; }"
             "QComboBox::drop-down { width: %6px; border-left: 1px solid #a0a0a0;"
-            " background: #d4d0c8; }"
-            "QComboBox::down-arrow { image: url(:/ui/down_arrow.ico); width: %7px; height: %8px; }")
+            " background: #d4d0c8; }")
             .arg(top)
             .arg(side)
             .arg(bottom)
             .arg(tabHeight - 1)
             .arg(scale.px(6))
             .arg(scale.px(kDropDownWidth))
-            .arg(std::max(4, scale.px(7)))
-            .arg(std::max(2, scale.px(4)))
             .arg(tabHeight - 3);
     // Applying a style sheet re-polishes every widget under it: skip it when nothing changed
     // (the measured tab row is normally as high as the first guess).
@@ -419,7 +432,7 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
 
     switch (row.kind) {
     case ControlKind::ChoiceBox: {
-        auto* box = new ChoiceBox(panel);
+        auto* box = new ChoiceBox(panel, QSize(std::max(4, scale.px(7)), std::max(2, scale.px(4))));
         // Editable through a line edit given to it: setEditable() would also build the drop-down
         // list now and a completer thrown away at once.
         auto* edit = new QLineEdit(box);
