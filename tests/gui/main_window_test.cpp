@@ -21,11 +21,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace setwright;
@@ -389,6 +392,48 @@ private slots:
         QVERIFY(form().PageControl1->toolTip().isEmpty());
         for (int i = 0; i < 5; ++i)
             QVERIFY(form().PageControl1->tabToolTip(i).isEmpty());
+    }
+
+    // Every choice box draws a black arrow in its drop-down button: rows that narrow downwards,
+    // centred in the button.
+    void choiceBoxesDrawTheirDropDownArrow() {
+        const auto& page = ui::mainWindowPages()[0];
+        int boxes = 0;
+        for (const auto& row : page.rows) {
+            if (row.kind != ui::ControlKind::ChoiceBox)
+                continue;
+            ++boxes;
+            const std::string name(row.name);
+            QComboBox* b = box(name.c_str());
+            QVERIFY(b);
+            QStyleOptionComboBox option;
+            option.initFrom(b);
+            option.editable = true;
+            const QRect button = b->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxArrow, b);
+            const QImage picture = b->grab().toImage();
+            std::vector<int> widths; // black pixels per row of the button that has any
+            int leftmost = button.right(), rightmost = button.left();
+            for (int y = button.top(); y <= button.bottom(); ++y) {
+                int black = 0;
+                for (int x = button.left(); x <= button.right(); ++x)
+                    if (picture.pixelColor(x, y) == QColor(Qt::black)) {
+                        ++black;
+                        leftmost = std::min(leftmost, x);
+                        rightmost = std::max(rightmost, x);
+                    }
+                if (black > 0)
+                    widths.push_back(black);
+            }
+            QVERIFY2(widths.size() >= 2, name.c_str());
+            for (std::size_t i = 1; i < widths.size(); ++i)
+                QVERIFY2(widths[i] < widths[i - 1], name.c_str());
+            QVERIFY(widths.back() <= 2);
+            const int centre = (leftmost + rightmost + 1) / 2;
+            QVERIFY2(std::abs(centre - (button.left() + button.right() + 2) / 2) <= 1,
+                     name.c_str());
+        }
+        QVERIFY(boxes > 0);
     }
 
     // The tab under the mouse is drawn highlighted.
