@@ -10,8 +10,8 @@ namespace setwright::cli {
 
 namespace {
 
-const FieldSpec& requireField(const std::string& name) {
-    const FieldSpec* field = findField(name);
+const FieldDefinition& requireField(const std::string& name) {
+    const FieldDefinition* field = findField(name);
     if (field == nullptr) {
         throw UsageError("unknown field '" + name + "'");
     }
@@ -25,7 +25,7 @@ FieldAction parseSet(const std::string& assignment) {
     }
     FieldAction action{FieldAction::Type::SetText, assignment.substr(0, equals),
                        assignment.substr(equals + 1)};
-    const FieldSpec& field = requireField(action.field);
+    const FieldDefinition& field = requireField(action.field);
     if (field.kind == FieldKind::TickBox || field.kind == FieldKind::RadioButton) {
         throw UsageError("'" + action.field + "' has no text; use --tick or --untick");
     }
@@ -33,7 +33,7 @@ FieldAction parseSet(const std::string& assignment) {
 }
 
 FieldAction parseTick(const std::string& option, const std::string& name) {
-    const FieldSpec& field = requireField(name);
+    const FieldDefinition& field = requireField(name);
     const bool tick = option == "--tick";
     if (field.kind != FieldKind::TickBox && field.kind != FieldKind::RadioButton) {
         throw UsageError("'" + name + "' cannot be ticked; use --set " + name + "=TEXT");

@@ -52,7 +52,7 @@ Choices operator+(Choices a, const Choices& b) {
 
 struct Catalogue {
     ChoiceTexts texts;
-    std::vector<FieldSpec> fields;
+    std::vector<FieldDefinition> fields;
 
     Catalogue() {
         using enum FieldKind;
@@ -168,12 +168,12 @@ const Catalogue& catalogue() {
 
 } // namespace
 
-const std::vector<FieldSpec>& optionCatalogue() {
+const std::vector<FieldDefinition>& optionCatalogue() {
     return catalogue().fields;
 }
 
-const FieldSpec* findField(std::string_view name) {
-    for (const FieldSpec& field : optionCatalogue()) {
+const FieldDefinition* findField(std::string_view name) {
+    for (const FieldDefinition& field : optionCatalogue()) {
         if (field.name == name) {
             return &field;
         }

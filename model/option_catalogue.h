@@ -9,7 +9,7 @@ namespace setwright {
 enum class FieldKind { ChoiceBox, TextField, TickBox, RadioButton };
 enum class OptionPage { ThreeDfx, CommandLine, Console, Alias };
 
-struct FieldSpec {
+struct FieldDefinition {
     std::string_view name; // control name, e.g. "ComboBox1", "edit9", "gamemap"
     FieldKind kind;
     OptionPage page;
@@ -18,8 +18,8 @@ struct FieldSpec {
     int typingLimit;                       // 0: no limit
 };
 
-const std::vector<FieldSpec>& optionCatalogue();
+const std::vector<FieldDefinition>& optionCatalogue();
 // nullptr when no field has that name (names are matched exactly).
-const FieldSpec* findField(std::string_view name);
+const FieldDefinition* findField(std::string_view name);
 
 } // namespace setwright

@@ -9,15 +9,15 @@ namespace setwright {
 
 namespace {
 
-const FieldSpec& requireField(std::string_view name) {
-    const FieldSpec* field = findField(name);
+const FieldDefinition& requireField(std::string_view name) {
+    const FieldDefinition* field = findField(name);
     if (field == nullptr) {
         throw AppError("Unknown field '" + std::string(name) + "'");
     }
     return *field;
 }
 
-bool hasText(const FieldSpec& field) {
+bool hasText(const FieldDefinition& field) {
     return field.kind == FieldKind::ChoiceBox || field.kind == FieldKind::TextField;
 }
 
@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 3> kRadioButtons = {"RadioButton1", "Radi
 } // namespace
 
 OptionValues::OptionValues() {
-    for (const FieldSpec& field : optionCatalogue()) {
+    for (const FieldDefinition& field : optionCatalogue()) {
         if (hasText(field)) {
             texts_.emplace(std::string(field.name), std::string(field.defaultText));
         } else {

@@ -196,7 +196,7 @@ private:
 };
 
 // The widest text the box offers or starts with fits into its edit part.
-void fitChoiceBoxFont(QComboBox& box, const FieldSpec& spec) {
+void fitChoiceBoxFont(QComboBox& box, const FieldDefinition& definition) {
     QStyleOptionComboBox option;
     option.initFrom(&box);
     option.editable = true;
@@ -205,8 +205,8 @@ void fitChoiceBoxFont(QComboBox& box, const FieldSpec& spec) {
                                                    QStyle::SC_ComboBoxEditField, &box);
     const int room = edit.width() - 6; // the edit's own margins and the cursor
     const QFontMetrics metrics(box.font());
-    QString widest = qtext(spec.defaultText);
-    for (auto choice : spec.choices)
+    QString widest = qtext(definition.defaultText);
+    for (auto choice : definition.choices)
         if (metrics.horizontalAdvance(qtext(choice)) > metrics.horizontalAdvance(widest))
             widest = qtext(choice);
     box.setFont(fittedFont(box.font(), widest, room));
@@ -442,15 +442,15 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
         box->setCompleter(nullptr); // typed text stays exactly as typed
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setMaxVisibleItems(8);
-        if (const FieldSpec* spec = findField(row.name)) {
-            for (auto choice : spec->choices)
+        if (const FieldDefinition* definition = findField(row.name)) {
+            for (auto choice : definition->choices)
                 box->addItem(qtext(choice));
-            if (spec->typingLimit > 0)
-                box->setValidator(new TypingLimit(spec->typingLimit, box));
-            box->setEditText(qtext(spec->defaultText));
+            if (definition->typingLimit > 0)
+                box->setValidator(new TypingLimit(definition->typingLimit, box));
+            box->setEditText(qtext(definition->defaultText));
             box->setFont(baseFont);
             box->setGeometry(place);
-            fitChoiceBoxFont(*box, *spec);
+            fitChoiceBoxFont(*box, *definition);
         }
         if (findFieldCheck(row.name))
             checkedBoxes_.emplace(box, row.name);
@@ -461,10 +461,10 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
     case ControlKind::TextField: {
         auto* edit = new QLineEdit(panel);
         edit->setFont(baseFont);
-        if (const FieldSpec* spec = findField(row.name)) {
-            if (spec->typingLimit > 0)
-                edit->setMaxLength(spec->typingLimit);
-            edit->setText(qtext(spec->defaultText));
+        if (const FieldDefinition* definition = findField(row.name)) {
+            if (definition->typingLimit > 0)
+                edit->setMaxLength(definition->typingLimit);
+            edit->setText(qtext(definition->defaultText));
             edit->setCursorPosition(0);
         }
         options_.add(row.name, edit);

@@ -147,14 +147,14 @@ private slots:
             }
 
         int fields = 0;
-        for (const FieldSpec& spec : optionCatalogue()) {
-            QWidget* w = form().control(spec.name);
-            QVERIFY2(w, spec.name.data());
+        for (const FieldDefinition& definition : optionCatalogue()) {
+            QWidget* w = form().control(definition.name);
+            QVERIFY2(w, definition.name.data());
             if (auto* b = qobject_cast<QComboBox*>(w)) {
-                QCOMPARE(b->currentText(), q(spec.defaultText));
-                QCOMPARE(b->count(), static_cast<int>(spec.choices.size()));
+                QCOMPARE(b->currentText(), q(definition.defaultText));
+                QCOMPARE(b->count(), static_cast<int>(definition.choices.size()));
             } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                QCOMPARE(e->text(), q(spec.defaultText));
+                QCOMPARE(e->text(), q(definition.defaultText));
             } else {
                 QVERIFY(!qobject_cast<QAbstractButton*>(w)->isChecked());
             }

@@ -112,9 +112,9 @@ private slots:
     void aFieldReadBeforeItsPageShowsHasItsDefault() {
         // Edit5 (the game folder) and ComboBox32 lie on pages not built yet.
         for (const char* name : {"Edit5", "ComboBox32"}) {
-            const FieldSpec* spec = findField(name);
-            QVERIFY(spec);
-            QCOMPARE(form().options().text(name), std::string(spec->defaultText));
+            const FieldDefinition* definition = findField(name);
+            QVERIFY(definition);
+            QCOMPARE(form().options().text(name), std::string(definition->defaultText));
         }
         QVERIFY(form().isPageBuilt(1));
         QVERIFY(form().isPageBuilt(2));

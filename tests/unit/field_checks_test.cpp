@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldChecks, CoverTheThirtyFourCheckedChoiceBoxes) {
     EXPECT_EQ(fieldChecks().size(), 34u);
     for (const FieldCheck& check : fieldChecks()) {
-        const FieldSpec* field = findField(check.field);
+        const FieldDefinition* field = findField(check.field);
         ASSERT_NE(field, nullptr) << check.field;
         EXPECT_EQ(field->kind, FieldKind::ChoiceBox) << check.field;
         EXPECT_EQ(findFieldCheck(check.field), &check);

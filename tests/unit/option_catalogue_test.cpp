@@ -104,7 +104,7 @@ TEST(OptionCatalogue, HoldsEveryFieldOnceWithItsDefaultKindPageAndLimit) {
     const auto& catalogue = optionCatalogue();
     ASSERT_EQ(catalogue.size(), kExpectedFields.size());
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        const FieldSpec& actual = catalogue[i];
+        const FieldDefinition& actual = catalogue[i];
         const ExpectedField& expected = kExpectedFields[i];
         SCOPED_TRACE(expected.name);
         EXPECT_EQ(actual.name, expected.name);
@@ -119,7 +119,7 @@ TEST(OptionCatalogue, HoldsEveryFieldOnceWithItsDefaultKindPageAndLimit) {
 
 TEST(OptionCatalogue, HasAllThirtySixChoiceBoxesAndTwentyTickBoxes) {
     std::set<std::string> names;
-    for (const FieldSpec& field : optionCatalogue()) {
+    for (const FieldDefinition& field : optionCatalogue()) {
         EXPECT_TRUE(names.insert(std::string(field.name)).second) << field.name << " twice";
     }
     for (int n = 1; n <= 36; ++n) {
@@ -172,7 +172,7 @@ TEST(OptionCatalogue, OffersTheChoicesInTheirListedOrder) {
                         "13", "14", "15", "16", "17", "18", "19", "20", "30", "40", "50"}},
     };
     for (const auto& [name, choices] : expected) {
-        const FieldSpec* field = findField(name);
+        const FieldDefinition* field = findField(name);
         ASSERT_NE(field, nullptr) << name;
         EXPECT_EQ(asStrings(field->choices), choices) << name;
     }
@@ -180,7 +180,7 @@ TEST(OptionCatalogue, OffersTheChoicesInTheirListedOrder) {
 }
 
 TEST(OptionCatalogue, OnlyChoiceBoxesOfferChoicesAndEachOneOffersSome) {
-    for (const FieldSpec& field : optionCatalogue()) {
+    for (const FieldDefinition& field : optionCatalogue()) {
         EXPECT_EQ(field.kind == FieldKind::ChoiceBox, !field.choices.empty()) << field.name;
         if (field.kind == FieldKind::TickBox || field.kind == FieldKind::RadioButton) {
             EXPECT_TRUE(field.defaultText.empty()) << field.name;

@@ -10,7 +10,7 @@ namespace {
 
 TEST(OptionValues, StartFromTheCatalogueDefaults) {
     const OptionValues values;
-    for (const FieldSpec& field : optionCatalogue()) {
+    for (const FieldDefinition& field : optionCatalogue()) {
         if (field.kind == FieldKind::ChoiceBox || field.kind == FieldKind::TextField) {
             EXPECT_EQ(values.text(field.name), field.defaultText) << field.name;
         } else {
