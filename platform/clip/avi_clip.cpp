@@ -214,8 +214,7 @@ private:
     }
 
     void parseMovie(std::size_t list) {
-        const std::size_t rowBytes =
-            ((static_cast<std::size_t>(clip_.width_) * clip_.bitCount_ + 31) / 32) * 4;
+        const std::size_t rowBytes = dibRowBytes(clip_.width_, clip_.bitCount_);
         const std::size_t frameBytes = rowBytes * static_cast<std::size_t>(clip_.height_);
         std::size_t frames = 0;
         forEachChunk(bytes_, list + 4, listEnd(bytes_, list), [&](const Chunk& chunk) {
@@ -302,8 +301,7 @@ void ClipDecoder::convertIndices() {
 void ClipDecoder::decodeRgb(std::span<const std::uint8_t> data) {
     const int width = clip_.width();
     const int height = clip_.height();
-    const std::size_t rowBytes =
-        ((static_cast<std::size_t>(width) * clip_.bitCount() + 31) / 32) * 4;
+    const std::size_t rowBytes = dibRowBytes(width, clip_.bitCount());
     auto expand5 = [](unsigned v) { return (v << 3) | (v >> 2); };
     for (int row = 0; row < height; ++row) {
         const int stored = clip_.topDown() ? row : height - 1 - row;

@@ -3,6 +3,7 @@
 // stream and nothing else, not interleaved, no palette changes, frames stored as device-
 // independent bitmaps (8 bits with a colour table, 16, 24 or 32 bits) or as BI_RLE8.
 // Anything else, and any damaged file, is refused with AppError("Cannot open AVI").
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -85,6 +86,11 @@ private:
     std::vector<std::uint32_t> pixels_;
     int frameIndex_ = -1;
 };
+
+// Bytes in one row of an uncompressed DIB: rows are padded to whole 32-bit words.
+inline std::size_t dibRowBytes(int width, int bitCount) {
+    return ((static_cast<std::size_t>(width) * static_cast<std::size_t>(bitCount) + 31) / 32) * 4;
+}
 
 // Draws BI_RLE8 codes over `indices` (width * height colour indices, rows top-down). Safe on any
 // input: pixels outside the picture are dropped and decoding stops at the end of the data. The

@@ -1,5 +1,7 @@
 #include "tests/clip/clip_fixtures.h"
 
+#include "platform/clip/avi_clip.h"
+
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -65,7 +67,7 @@ art::AviVideo noiseVideo(int width, int height, std::uint16_t bitCount, int fram
     video.compression = art::kBiRgb;
     if (bitCount == 8)
         video.palette = noisePalette(noise, 256);
-    const std::size_t rowBytes = ((static_cast<std::size_t>(width) * bitCount + 31) / 32) * 4;
+    const std::size_t rowBytes = setwright::dibRowBytes(width, bitCount);
     for (int f = 0; f < frames; ++f) {
         art::Bytes frame(rowBytes * height);
         for (std::uint8_t& b : frame)

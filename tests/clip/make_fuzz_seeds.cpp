@@ -2,6 +2,7 @@
 // Usage: make_fuzz_seeds OUTPUT_FOLDER
 #include "assets/art/avi_writer.h"
 #include "assets/art/rle8_encoder.h"
+#include "platform/clip/avi_clip.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,7 @@ art::AviVideo uncompressed(int width, int height, std::uint16_t bitCount) {
     video.compression = art::kBiRgb;
     if (bitCount == 8)
         video.palette.assign(16, art::Rgb{10, 20, 30});
-    const std::size_t rowBytes = ((static_cast<std::size_t>(width) * bitCount + 31) / 32) * 4;
+    const std::size_t rowBytes = setwright::dibRowBytes(width, bitCount);
     for (int f = 0; f < 2; ++f) {
         art::Bytes frame(rowBytes * height);
         for (std::size_t i = 0; i < frame.size(); ++i)

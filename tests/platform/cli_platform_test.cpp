@@ -13,24 +13,10 @@ using testing::readBytes;
 using testing::runLnkinfo;
 using testing::shellQuoted;
 
-struct Result {
-    int exitCode = -1;
-    std::string output; // standard output and error together
-};
+using Result = testing::CommandResult;
 
 Result runCli(const std::string& arguments) {
-    Result result;
-    std::string command = std::string(SETWRIGHT_CLI_PATH) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return result;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.output.append(buffer, got);
-    int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return testing::runCommand(std::string(SETWRIGHT_CLI_PATH) + " " + arguments);
 }
 
 class CliPlatformTest : public testing::TempHome {};

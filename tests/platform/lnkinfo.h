@@ -1,11 +1,12 @@
 #pragma once
 // Reads a shortcut with Debian's lnkinfo (liblnk-utils), an independent parser of the format.
-#include <cstdio>
+#include "run_command.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 namespace setwright::testing {
@@ -28,16 +29,9 @@ inline std::string shellQuoted(const std::string& text) {
 
 inline LnkInfo runLnkinfo(const std::filesystem::path& file) {
     LnkInfo info;
-    std::string command = "lnkinfo " + shellQuoted(file.string()) + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return info;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        info.output.append(buffer, got);
-    int status = ::pclose(pipe);
-    info.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    CommandResult run = runCommand("lnkinfo " + shellQuoted(file.string()));
+    info.exitCode = run.exitCode;
+    info.output = std::move(run.output);
     std::size_t start = 0;
     while (start < info.output.size()) {
         std::size_t end = info.output.find('\n', start);

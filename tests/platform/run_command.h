@@ -1,0 +1,28 @@
+#pragma once
+// Runs a shell command and collects what it prints, for tests that check another program's output.
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace setwright::testing {
+
+struct CommandResult {
+    int exitCode = -1;
+    std::string output; // standard output and error together
+};
+
+inline CommandResult runCommand(const std::string& command) {
+    CommandResult result;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr)
+        return result;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        result.output.append(buffer, got);
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+} // namespace setwright::testing
