@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -67,13 +68,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    for (int i = 2; i < argc; ++i) {
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i) { // all are checked before anything is written
         const int size = std::atoi(argv[i]);
         if (size < kSmallest || size > kLargest) {
             std::fprintf(stderr, "make_desktop_icons: size %s is not between %d and %d\n", argv[i],
                          kSmallest, kLargest);
             return 2;
         }
+        sizes.push_back(size);
+    }
+    for (const int size : sizes) {
         const QString path = folder + QStringLiteral("/icon-%1.png").arg(size);
         if (!drawIcon(size).save(path, "PNG")) {
             std::fprintf(stderr, "make_desktop_icons: cannot write %s\n", qPrintable(path));
