@@ -5,9 +5,7 @@
 # then makes the Debian package, checks its contents, installs it with apt-get and removes it.
 # Usage: scripts/check-install.sh BUILD   (installing the package needs root or sudo)
 set -eu
-build="${1:?usage: scripts/check-install.sh BUILD}"
-cd "$(dirname "$0")/.."
-build="$(cd "$build" && pwd)"
+build="$(cd "${1:?usage: scripts/check-install.sh BUILD}" && pwd)"
 
 work="$(mktemp -d)"
 moved="$build.moved-away"
@@ -58,9 +56,14 @@ quiet desktop-file-validate "$prefix/share/applications/$id.desktop"
 out="$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1)" ||
     fail "appstreamcli validate failed: $out"
 if echo "$out" | grep -q '^[EW]:'; then fail "appstreamcli validate reported: $out"; fi
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 for page in setwright setwright-cli; do
     quiet groff -man -ww -z "$prefix/share/man/man1/$page.1"
+    grep -q "^\.TH .* \"Setwright $version\"" "$prefix/share/man/man1/$page.1" ||
+        fail "the manual page $page.1 is not the one of version $version"
 done
+newest="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml" | head -n 1)"
+[ "$newest" = "$version" ] || fail "the metadata's newest release is $newest, not $version"
 
 for program in setwright setwright-cli; do
     if readelf -d "$prefix/bin/$program" | grep -Eq 'R(UN)?PATH'; then
@@ -90,7 +93,6 @@ done
 
 # The Debian package.
 (cd "$build" && cpack -G DEB) >"$work/cpack.txt" 2>&1 || fail "cpack failed: $(cat "$work/cpack.txt")"
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 deb="$build/setwright_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "cpack made no $deb"
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./usr/||' >"$work/contents.txt"
