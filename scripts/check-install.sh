@@ -46,14 +46,16 @@ done
 for file in $expected; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
-grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the launcher's icon is not $id"
-grep -q "<id>$id</id>" "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metadata's ID is not $id"
-grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
-    "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metadata does not launch $id.desktop"
+launcher="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+grep -qx "Icon=$id" "$launcher" || fail "the launcher's icon is not $id"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's ID is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metadata does not launch $id.desktop"
 
-quiet desktop-file-validate "$prefix/share/applications/$id.desktop"
+quiet desktop-file-validate "$launcher"
 # appstreamcli prints a verdict line and counts; errors and warnings are marked E: and W:.
-out="$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1)" ||
+out="$(appstreamcli validate --no-net "$metainfo" 2>&1)" ||
     fail "appstreamcli validate failed: $out"
 if echo "$out" | grep -q '^[EW]:'; then fail "appstreamcli validate reported: $out"; fi
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
@@ -62,7 +64,7 @@ for page in setwright setwright-cli; do
     grep -q "^\.TH .* \"Setwright $version\"" "$prefix/share/man/man1/$page.1" ||
         fail "the manual page $page.1 is not the one of version $version"
 done
-newest="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml" | head -n 1)"
+newest="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)"
 [ "$newest" = "$version" ] || fail "the metadata's newest release is $newest, not $version"
 
 for program in setwright setwright-cli; do
@@ -76,9 +78,12 @@ mv "$build" "$moved"
 shots="$work/shots"
 "$prefix/bin/setwright" --screenshot "$shots" >"$work/shots.txt" 2>"$work/shots.err" ||
     fail "setwright --screenshot failed: $(cat "$work/shots.err")"
-[ "$(wc -l <"$work/shots.txt")" -eq 7 ] || fail "setwright --screenshot wrote: $(cat "$work/shots.txt")"
+# Among them the picture the metadata shows.
+grep -qx "$shots/main-1-3dfx.png" "$work/shots.txt" ||
+    fail "setwright --screenshot wrote: $(cat "$work/shots.txt")"
 for file in $(cat "$work/shots.txt"); do
-    [ -s "$file" ] || fail "empty screenshot $file"
+    [ "$(head -c 8 "$file" | od -An -c | tr -d ' ')" = '211PNG\r\n032\n' ] ||
+        fail "not a PNG picture: $file"
 done
 # A file on drive c: makes the drive, into which the program puts its own data files.
 home="$work/home"
@@ -92,7 +97,8 @@ for data in Q2SKULL.avi q2ico.ico; do
 done
 
 # The Debian package.
-(cd "$build" && cpack -G DEB) >"$work/cpack.txt" 2>&1 || fail "cpack failed: $(cat "$work/cpack.txt")"
+(cd "$build" && cpack -G DEB) >"$work/cpack.txt" 2>&1 ||
+    fail "cpack failed: $(cat "$work/cpack.txt")"
 deb="$build/setwright_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "cpack made no $deb"
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./usr/||' >"$work/contents.txt"
@@ -115,4 +121,5 @@ DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "$deb" >"$work/apt.tx
 $SUDO apt-get purge -y -q setwright >/dev/null
 installed_deb=""
 [ ! -e /usr/bin/setwright ] || fail "removing the package left /usr/bin/setwright"
-echo "check-install: $id installs, validates, runs from its prefix and packages as $(basename "$deb")"
+echo "check-install: $id installs, validates and runs from its prefix;" \
+    "$(basename "$deb") installs and is removed again"
