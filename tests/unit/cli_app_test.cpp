@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,6 +126,26 @@ TEST(CliApp, GameSpellingAnywhereBeforeTheCommand) {
         EXPECT_EQ(run({"--game-spelling", "--tick", "CheckBox1", command}).out,
                   run({"--tick", "CheckBox1", command}).out)
             << command;
+}
+
+// The README's example of the switch runs as written and does what the README says.
+TEST(CliApp, TheReadmesGameSpellingExampleWorks) {
+    std::ifstream in(SETWRIGHT_README, std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string start = "`setwright-cli --game-spelling ";
+    const std::size_t at = readme.find(start);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = readme.find('`', at + 1);
+    ASSERT_NE(end, std::string::npos);
+    std::istringstream words(readme.substr(at + 1, end - at - 1));
+    std::vector<std::string> args{std::istream_iterator<std::string>(words),
+                                  std::istream_iterator<std::string>()};
+    args.erase(args.begin()); // the program name
+    const CliRun r = run(args);
+    EXPECT_EQ(r.status, kExitOk);
+    for (const char* line : {"set gl_saturatelighting 0", "set allow_download 1", "set fov 110"})
+        EXPECT_NE(r.out.find(std::string("\r\n") + line + "\r\n"), std::string::npos) << line;
+    EXPECT_TRUE(r.out.ends_with("\r\nexec alias.cfg\r\n"));
 }
 
 TEST(CliApp, TheCLocaleUsesAFullStop) {
