@@ -1,27 +1,32 @@
 #include "generators/console_settings.h"
 #include "generators/generators.h"
 
+#include <utility>
+
 namespace setwright {
 
 std::string consoleLinePrefix(const ConsoleSetting& setting, ConsoleSpelling spelling) {
-    if (spelling == ConsoleSpelling::Program)
-        return "SET " + std::string(setting.programName) + " ";
-    // The game takes its command names in any letter case; lowercase is how its own files write
-    // them.
-    if (setting.gameName.empty())
+    const bool game = spelling == ConsoleSpelling::Game;
+    const std::string_view name = game ? setting.gameName : setting.programName;
+    if (name.empty())
         return {};
-    return "set " + std::string(setting.gameName) + " ";
+    // The game takes command names in any letter case; lowercase is how its own files write them.
+    std::string prefix(game ? "set " : "SET ");
+    prefix += name;
+    prefix += ' ';
+    return prefix;
 }
 
 void makeConsoleBlock(const OptionReader& options, OutputBuffers& buffers,
                       ConsoleSpelling spelling) {
     buffers.clearConsole();
     for (const ConsoleSetting& setting : kConsoleSettings) {
-        std::string prefix = consoleLinePrefix(setting, spelling);
-        if (prefix.empty())
-            buffers.appendConsole(std::string(setting.gameComment));
+        std::string line = consoleLinePrefix(setting, spelling);
+        if (line.empty())
+            line = setting.gameComment;
         else
-            buffers.appendConsole(prefix + options.text(setting.field));
+            line += options.text(setting.field);
+        buffers.appendConsole(std::move(line));
     }
     buffers.appendConsole(std::string(kConsoleBlockEnd));
 }
