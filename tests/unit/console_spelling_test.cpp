@@ -85,13 +85,10 @@ TEST_F(ConsoleSpellingTest, ReadsEachRowFromItsOwnFieldAsTyped) {
     // reads the wrong box or changes the text; notarget's text shows nowhere.
     std::vector<std::pair<std::string, std::string>> texts;
     for (std::size_t i = 0; i < kGameRows.size(); ++i) {
-        std::string text = "v" + std::to_string(i);
-        if (i == 18)
-            text = ""; // ComboBox25 has no check: anything goes
-        if (i == 9)
-            text = " 110 ";
-        if (i == 3)
-            text = "\xE9";
+        std::string text = i == 18  ? std::string() // ComboBox25 has no check: anything goes
+                           : i == 9 ? std::string(" 110 ")
+                           : i == 3 ? std::string("\xE9")
+                                    : std::string("v").append(std::to_string(i));
         texts.emplace_back(kGameRows[i].field, text);
         options.setText(kGameRows[i].field, text);
     }
