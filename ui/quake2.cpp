@@ -675,8 +675,9 @@ void TForm1::Button6Click() {
 
 void TForm1::CheckBox21Click() {
     run([this] {
-        if (!heldStore_) // none since Partial Uninstall: storing brings the program key back
-            heldStore_.emplace(registry_);
+        // A store of its own, as for every shortcut: one whose key could not be opened before
+        // gets another chance, and after Partial Uninstall the program key comes back.
+        heldStore_.emplace(registry_);
         heldStore_->setGameSpelling(CheckBox21->isChecked());
     });
 }

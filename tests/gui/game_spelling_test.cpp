@@ -233,6 +233,31 @@ private slots:
         QVERIFY(tickBox()->isChecked());
     }
 
+    // While the registry file cannot be changed the click is reported; once it can, the next
+    // click stores the choice (each click opens a store of its own).
+    void aClickAfterTheRegistryCameBackStoresTheChoice() {
+        windows_.reset();
+        home_ = std::make_unique<TestHome>();
+        const QString lock = home_->hiveFile() + QStringLiteral(".lock");
+        QVERIFY(QDir().mkpath(lock)); // a folder where the lock file goes: every change fails
+        dialogs_ = std::make_unique<RecordingDialogs>();
+        windows_ = std::make_unique<ProgramWindows>(*dialogs_);
+        dialogs_->shown.clear(); // the first start's own failure is start_up_test's business
+
+        clickTickBox();
+        QVERIFY(tickBox()->isChecked());
+        QCOMPARE(dialogs_->shown,
+                 QStringList{QStringLiteral("error: Failed to set data for 'GameSpelling'")});
+        QVERIFY(!storedChoice());
+
+        QVERIFY(QDir(lock).removeRecursively());
+        clickTickBox();
+        QCOMPARE(storedChoice(), std::optional(RegistryValue{reg_type::string, "0"}));
+        clickTickBox();
+        QCOMPARE(storedChoice(), std::optional(RegistryValue{reg_type::string, "1"}));
+        QCOMPARE(dialogs_->shown.size(), 1);
+    }
+
     void aStoredChoiceOfTheWrongTypeIsReportedAndLeftOff() {
         windows_.reset(); // after a completed first start
         QByteArray hive = home_->hiveText().toLatin1();
