@@ -31,9 +31,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     OptionValues options;
     GammaStore gamma;
     OutputBuffers buffers;
+    std::string ownAliases; // what the custom-alias window would hold
     int status = kExitOk;
     try {
-        if (applyActions(request.actions, options, gamma, decimalSeparator, err)) {
+        if (applyActions(request.actions, options, gamma, ownAliases, decimalSeparator, err)) {
             status = kExitFailedCheck;
         }
         CliContext context{options,
@@ -44,7 +45,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                            out,
                            err,
                            decimalSeparator,
-                           request.gameSpelling ? ConsoleSpelling::Game : ConsoleSpelling::Program};
+                           request.gameSpelling ? ConsoleSpelling::Game : ConsoleSpelling::Program,
+                           ownAliases};
         const CliCommand* command = findCliCommand(request.command);
         if (command->run(context) != kExitOk) {
             status = kExitFailedCheck;

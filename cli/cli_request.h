@@ -7,10 +7,10 @@
 namespace setwright::cli {
 
 struct FieldAction {
-    enum class Type { SetText, Tick, Untick };
+    enum class Type { SetText, Tick, Untick, Import };
     Type type;
-    std::string field;
-    std::string text; // SetText only
+    std::string field; // empty for Import
+    std::string text;  // SetText: the text; Import: the file's path
 };
 
 struct CliRequest {

@@ -26,6 +26,8 @@ struct CliContext {
     std::ostream& err;
     char decimalSeparator;
     ConsoleSpelling consoleSpelling;
+    // The player's own aliases read from alias files; "alias" adds them after the blocks.
+    const std::string& ownAliases;
 
     bool hasFlag(std::string_view flag) const;
 };

@@ -26,6 +26,13 @@ ImportReport applySavedFile(const SavedFileContent& content, OptionWriter& value
         setTick(tick.field, tick.checked);
 
     for (const FoundText& found : content.texts) {
+        // A field that already shows the text is not typed into, so its check does not run: a
+        // default the check would refuse ("gl_linear_mipmap_nearest " with its blank) is read
+        // back as it was written.
+        if (values.text(found.field) == found.text) {
+            report.set.push_back(found.field);
+            continue;
+        }
         values.setText(found.field, found.text);
         bool reset = false;
         try {

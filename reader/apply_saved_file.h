@@ -25,7 +25,8 @@ struct ImportReport {
 };
 
 // Ticks first (through setTick), then every text as if the player had typed it and left the
-// field: a failed check resets the field, a text the check cannot read as a number stays. Each
+// field: a failed check resets the field, a text the check cannot read as a number stays. A
+// field that already holds the text is left alone (nothing was typed, so nothing is checked). Each
 // gamma line goes through the gamma box's check into its colour's slot (a failing value stores
 // the box's reset value), without touching the box or the colour buttons. The player's own
 // aliases are left to the caller.

@@ -211,7 +211,7 @@ AliasReading readAlias(const Lines& lines) {
 
 SavedFileContent readSavedFile(std::string_view bytes) {
     if (bytes.size() > kMaxSavedFileSize)
-        throw AppError("The file is too large to be a settings file");
+        throw AppError("too large for a settings file");
     const Lines lines = textLines(bytes);
 
     // Whole alias blocks are the surest sign; an alias file may hold any line of the player's.
@@ -227,7 +227,7 @@ SavedFileContent readSavedFile(std::string_view bytes) {
     // An alias file without blocks: only the player's binds and aliases, or nothing at all.
     if (!lines.empty() && alias.onlyConsoleCommands)
         return std::move(alias.content);
-    throw AppError("The file holds no 3dfx, console or alias settings");
+    throw AppError("no 3dfx, console or alias settings in it");
 }
 
 } // namespace setwright

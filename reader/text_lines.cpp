@@ -27,7 +27,7 @@ std::vector<std::string_view> textLines(std::string_view bytes) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         const bool strayReturn = c == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n');
         if (isControlByte(c) || strayReturn)
-            throw AppError("The file is not a text file");
+            throw AppError("not a text file");
     }
     std::vector<std::string_view> lines;
     while (!bytes.empty()) {
