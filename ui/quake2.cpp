@@ -10,6 +10,7 @@
 #include "ui/app_start.h"
 #include "ui/black_panel.h"
 #include "ui/error_guard.h"
+#include "ui/file_import.h"
 #include "ui/program_icon.h"
 #include "ui/quake2u2.h"
 #include "ui/quake2u3.h"
@@ -251,6 +252,7 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
         for (const auto& row : pages[static_cast<std::size_t>(i)].rows)
             pageOfControl_.emplace(row.name, i);
     options_.onMissingField([this](std::string_view field) { ensurePageOf(field); });
+    fileImport_ = new FileImport(*this, options_, dialogs_, gamma_);
 
     PageControl1 = new PageTabs(this, [this](int index) { ensurePage(index); });
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -339,6 +341,7 @@ void TForm1::setOutputWindow(TForm2* form) {
 
 void TForm1::setCustomAliasWindow(TForm3* form) {
     form3_ = form;
+    fileImport_->setCustomAliasWindow(form);
 }
 
 void TForm1::requireWindows() const {
