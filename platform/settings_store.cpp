@@ -24,11 +24,10 @@ std::string SettingsStore::readString(std::string_view name, const std::string& 
     std::optional<RegistryValue> value = registry_->readValue(sectionPath(), name);
     if (!value)
         return fallback;
-    if (value->data.empty())
-        return {};
-    if (value->type != reg_type::string && value->type != reg_type::expandString)
+    std::optional<std::string> text = stringValueText(*value);
+    if (!text)
         throw AppError("Invalid data type for '" + std::string(name) + "'");
-    return value->data.substr(0, value->data.find('\0'));
+    return *text;
 }
 
 void SettingsStore::writeString(std::string_view name, std::string_view text) {
