@@ -35,7 +35,7 @@ const std::vector<CliCommand>& cliCommands() {
          "startup [--write] [-o FILE]",
          "the startup shortcuts (\"Make startup icon\") that would be written, one line each:\n"
          "KIND<TAB>ARGUMENTS, KIND being plain-start, dedicated-server or listen-server,\n"
-         "with \\ \\n \\r \\t and \\xHH standing for a backslash, line break, carriage\n"
+         "with \\\\ \\n \\r \\t and \\xHH standing for a backslash, line break, carriage\n"
          "return, tab and any other control character of the arguments;\n"
          "--write also writes them to the desktop folder recorded in the registry",
          {"--write"},
