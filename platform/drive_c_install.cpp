@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <sys/stat.h>
 
 namespace setwright {
@@ -44,13 +43,8 @@ void installMissingData(const fs::path& folder) {
 
 // A new folder beside drive_c with a fresh name (mode 0777 less the umask, as mkdir gives).
 fs::path makeBuildingFolder(const fs::path& home) {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = ".drive_c-";
-        for (int i = 0; i < 8; ++i)
-            name.push_back(letters[random() % (sizeof letters - 1)]);
-        fs::path folder = home / name;
+        fs::path folder = home / (".drive_c-" + randomLetters(8));
         if (::mkdir(folder.c_str(), 0777) == 0)
             return folder;
         if (errno != EEXIST)

@@ -54,12 +54,7 @@ fs::path followLinks(fs::path path) {
 // ".sw" and eight random letters and ".tmp": 15 bytes whatever the target's name, so that a
 // target as long as the folder allows can still be replaced.
 std::string temporaryName() {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string name = ".sw";
-    for (int i = 0; i < 8; ++i)
-        name.push_back(letters[random() % (sizeof letters - 1)]);
-    return name + ".tmp";
+    return ".sw" + randomLetters(8) + ".tmp";
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -86,6 +81,15 @@ void overwriteInPlace(const fs::path& target, std::string_view bytes) {
 }
 
 } // namespace
+
+std::string randomLetters(std::size_t count) {
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string name;
+    for (std::size_t i = 0; i < count; ++i)
+        name.push_back(letters[random() % (sizeof letters - 1)]);
+    return name;
+}
 
 void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode mode) {
     using Stage = FileReplaceError::Stage;

@@ -3,6 +3,7 @@
 // disk and renamed over the old name, so readers see the old file or the new one, never a part.
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace setwright {
@@ -17,6 +18,9 @@ public:
 private:
     Stage stage_;
 };
+
+// count random lower-case letters and digits, for names of temporary files and folders.
+std::string randomLetters(std::size_t count);
 
 // What to do with an existing, writable file in a folder that may not be written.
 enum class ReplaceMode {

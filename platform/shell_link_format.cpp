@@ -81,7 +81,7 @@ Bytes targetIdList(std::string_view target) {
 
     list.u16(0x19);
     list.u8(0x2F); // volume
-    list.u8(static_cast<std::uint8_t>(target[0] & ~0x20));
+    list.u8(static_cast<std::uint8_t>(asciiUpper(target[0])));
     list.text(":\\");
     list.zeros(0x19 - 2 - 1 - 3);
 
