@@ -30,8 +30,11 @@ public:
         if (fd_ < 0 && mode == Mode::Shared)
             fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd_ >= 0 && ::flock(fd_, mode == Mode::Shared ? LOCK_SH : LOCK_EX) != 0) {
+            error_ = errno;
             ::close(fd_);
             fd_ = -1;
+        } else if (fd_ < 0) {
+            error_ = errno;
         }
     }
     ~HiveLock() {
@@ -41,9 +44,11 @@ public:
     HiveLock(const HiveLock&) = delete;
     HiveLock& operator=(const HiveLock&) = delete;
     bool held() const { return fd_ >= 0; }
+    int error() const { return error_; } // why it is not held
 
 private:
     int fd_;
+    int error_ = 0;
 };
 
 fs::path lockFile(const fs::path& hive) {
@@ -143,7 +148,8 @@ bool modifyHive(const fs::path& file, const std::function<std::string()>& deskto
     fs::create_directories(file.parent_path(), ec);
     HiveLock lock(lockFile(file), HiveLock::Mode::Exclusive);
     if (!lock.held()) {
-        failure = "Cannot lock the registry file " + shownPath(file) + ": " + std::strerror(errno);
+        failure =
+            "Cannot lock the registry file " + shownPath(file) + ": " + std::strerror(lock.error());
         return false;
     }
     std::optional<std::string> bytes = readFile(file);

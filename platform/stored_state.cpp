@@ -26,9 +26,11 @@ std::optional<std::string> removeProgramKey(Registry& registry,
         heldStore->close();
         heldStore.reset();
     }
-    if (registry.deleteKeyTree(programKey) || !registry.keyExists(programKey))
+    if (registry.deleteKeyTree(programKey))
         return std::nullopt;
-    std::string reason = registry.lastFailure();
+    const std::string reason = registry.lastFailure();
+    if (!registry.keyExists(programKey))
+        return std::nullopt; // there was none
     return "The registry key " + std::string(programKey) + " could not be removed" +
            (reason.empty() ? std::string() : ": " + reason);
 }
