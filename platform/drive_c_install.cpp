@@ -26,8 +26,9 @@ std::string_view bytesOf(const InstallDataFile& file) {
                    reason);
 }
 
-// Writes each data file that is missing or empty, whole (temporary file and rename).
-void installMissingData(const fs::path& folder) {
+// Writes each data file that is missing or empty, whole (temporary file and rename); a failure
+// names the file in shownFolder, where it is meant to be.
+void installMissingData(const fs::path& folder, const fs::path& shownFolder) {
     for (const InstallDataFile& file : installDataFiles()) {
         fs::path target = folder / std::string(file.name);
         std::error_code ec;
@@ -36,7 +37,7 @@ void installMissingData(const fs::path& folder) {
         try {
             replaceFile(target, bytesOf(file));
         } catch (const FileReplaceError& error) {
-            failInstalling(target, error.what());
+            failInstalling(shownFolder / std::string(file.name), error.what());
         }
     }
 }
@@ -59,7 +60,7 @@ void buildDriveC(const fs::path& home, const fs::path& driveC) {
     const fs::path building = makeBuildingFolder(home);
     try {
         fs::create_directories(installFolderIn(building), ec);
-        installMissingData(installFolderIn(building));
+        installMissingData(installFolderIn(building), installFolderIn(driveC));
     } catch (...) {
         fs::remove_all(building, ec);
         throw;
@@ -80,7 +81,7 @@ void ensureOwnDriveC(const HostLayout& layout) {
     if (!fs::exists(fs::symlink_status(driveC, ec)))
         buildDriveC(layout.home, driveC);
     else if (fs::is_directory(installFolderIn(driveC), ec))
-        installMissingData(installFolderIn(driveC));
+        installMissingData(installFolderIn(driveC), installFolderIn(driveC));
 
     const fs::path devices = layout.home / "dosdevices";
     const fs::path link = devices / "c:";

@@ -143,8 +143,11 @@ int firstUseInChild(const HostLayout& layout, const std::function<void()>& limit
         limit();
         try {
             hostPath(layout, "c:\\games\\Tobrix\\Q2SKULL.avi");
-        } catch (const AppError&) {
-            _exit(1);
+        } catch (const AppError& error) {
+            const std::string expected =
+                "Cannot install the program's data file " +
+                (layout.home / "drive_c/games/Tobrix/Q2SKULL.avi").string() + ": File too large";
+            _exit(error.what() == expected ? 1 : 2);
         }
         _exit(0);
     }
