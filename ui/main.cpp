@@ -2,11 +2,11 @@
 // output window, custom-alias window) and the event loop until the main window is closed.
 #include "model/gamma_store.h"
 #include "ui/app_start.h"
+#include "ui/custom_alias_window.h"
+#include "ui/main_window.h"
+#include "ui/output_window.h"
 #include "ui/program_icon.h"
 #include "ui/qt_dialogs.h"
-#include "ui/quake2.h"
-#include "ui/quake2u2.h"
-#include "ui/quake2u3.h"
 #include "ui/screenshots.h"
 
 #include <QFile>

@@ -5,10 +5,10 @@
 #include "test_support.h"
 #include "ui/animation/animate2.h"
 #include "ui/app_start.h"
+#include "ui/custom_alias_window.h"
+#include "ui/main_window.h"
 #include "ui/main_window_pages.h"
-#include "ui/quake2.h"
-#include "ui/quake2u2.h"
-#include "ui/quake2u3.h"
+#include "ui/output_window.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
 

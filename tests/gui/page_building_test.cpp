@@ -4,8 +4,8 @@
 // which the pages were built.
 #include "model/option_catalogue.h"
 #include "test_support.h"
+#include "ui/main_window.h"
 #include "ui/main_window_pages.h"
-#include "ui/quake2.h"
 #include "ui/text_codec.h"
 
 #include <QAbstractItemView>

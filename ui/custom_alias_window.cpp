@@ -1,4 +1,4 @@
-#include "ui/quake2u3.h"
+#include "ui/custom_alias_window.h"
 
 #include "model/text_order.h"
 #include "ui/black_panel.h"

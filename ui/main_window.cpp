@@ -1,4 +1,4 @@
-#include "ui/quake2.h"
+#include "ui/main_window.h"
 
 #include "generators/generators.h"
 #include "model/app_error.h"
@@ -9,10 +9,10 @@
 #include "ui/animation/animate2.h"
 #include "ui/app_start.h"
 #include "ui/black_panel.h"
+#include "ui/custom_alias_window.h"
 #include "ui/error_guard.h"
+#include "ui/output_window.h"
 #include "ui/program_icon.h"
-#include "ui/quake2u2.h"
-#include "ui/quake2u3.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
 
