@@ -4,29 +4,59 @@
 #include "ui/fitted_font.h"
 #include "ui/text_codec.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QValidator>
+#include <algorithm>
 
 namespace setwright::ui {
 namespace {
 
-// The typing limit of a choice box: only typed text is held to it, so that a picked choice longer
-// than the limit (ComboBox10 offers "0 " with a limit of 1) still shows in full.
+// The typing limit of a choice box. Only the player's editing is held to it, so that a picked
+// choice longer than the limit (ComboBox10 offers "0 " with a limit of 1) still shows in full.
+// Typed or pasted text that would go over the limit is cut to the characters that fit, as in a
+// Windows edit control; when nothing of it fits the edit is refused.
 class TypingLimit final : public QValidator {
 public:
-    TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
-    State validate(QString& input, int&) const override {
-        return input.size() <= limit_ ? Acceptable : Invalid;
+    TypingLimit(int limit, QLineEdit* edit)
+        : QValidator(edit), limit_(limit), edit_(*edit), before_(edit->text()) {
+        // The text before an edit, to tell the inserted characters from those that were there.
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { before_ = text; });
+    }
+
+    State validate(QString& input, int& cursor) const override {
+        if (input.size() <= limit_)
+            return Acceptable;
+        // The program's own texts (a picked choice, a default, a reset) come with an empty undo
+        // history; they stay whole, and the player's next edit is held to the limit again.
+        if (!edit_.isUndoAvailable())
+            return Intermediate;
+        // The player's edit put the inserted characters just before the cursor; what follows
+        // the cursor and what came before the insertion were there already.
+        const qsizetype after = input.size() - cursor;
+        qsizetype kept = 0;
+        const qsizetype keptLimit = std::min<qsizetype>(cursor, before_.size() - after);
+        while (kept < keptLimit && input[kept] == before_[kept])
+            ++kept;
+        if (keptLimit < 0 || kept + after >= limit_)
+            return Invalid;
+        cursor = limit_ - static_cast<int>(after);
+        input = input.left(cursor) + input.right(after);
+        return Acceptable;
     }
 
 private:
     int limit_;
+    const QLineEdit& edit_;
+    QString before_;
 };
 
 // The widest text the box offers or starts with fits into its edit part.
@@ -56,7 +86,30 @@ void ChoiceBox::showPopup() {
         QEvent change(QEvent::FontChange);
         QComboBox::changeEvent(&change);
     }
+    widenListToItsChoices();
     QComboBox::showPopup();
+}
+
+void ChoiceBox::widenListToItsChoices() {
+    // The list is as wide as the box unless told otherwise, and the view elides what does not
+    // fit: every choice showed as "..." in the narrow boxes. It is made as wide as its widest
+    // item as the view draws it (the text between the item's margins), plus the scroll bar when
+    // not every item shows at once, plus the view's frame.
+    QAbstractItemView* list = view();
+    // The list's window takes the box's font, but under the page's style sheet the view in it
+    // would keep the application's; the items are drawn in the box's font, as on Windows.
+    list->setFont(font());
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    const int itemMargins =
+        2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    int width = std::max(widest + itemMargins, list->sizeHintForColumn(0)) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                            list->verticalScrollBar());
+    list->setMinimumWidth(width);
 }
 
 void ChoiceBox::changeEvent(QEvent* event) {
@@ -102,7 +155,7 @@ ChoiceBox* makeChoiceBox(QWidget* parent, const FieldDefinition* definition, con
         for (auto choice : definition->choices)
             box->addItem(fromAnsi(choice));
         if (definition->typingLimit > 0)
-            box->setValidator(new TypingLimit(definition->typingLimit, box));
+            box->setValidator(new TypingLimit(definition->typingLimit, edit));
         box->setEditText(fromAnsi(definition->defaultText));
     }
     box->setFont(font);

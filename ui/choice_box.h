@@ -17,6 +17,7 @@ namespace setwright::ui {
 // A choice box whose drop-down list is built when it first drops down. QComboBox builds the list
 // at its first font change to hand it the font; here a font change before the list exists is
 // kept until the list is needed (the list, a window of its own, takes the box's font anyway).
+// Its list is wide enough for every choice, never narrower than the box.
 // It draws its own drop-down arrow: a picture named in the style sheet would be read through an
 // image plugin, and loading one at the first paint cost the start-up several milliseconds.
 class ChoiceBox final : public QComboBox {
@@ -31,6 +32,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void widenListToItsChoices();
+
     QSize arrow_;
     bool listNeeded_ = false;
     bool fontChanged_ = false;

@@ -100,8 +100,10 @@ private slots:
             box->showPopup();
             QAbstractItemView* list = box->view();
             QTRY_VERIFY(list->isVisible());
-            // The list's window takes the box's font, narrowed or not.
+            // The list's window takes the box's font, narrowed or not, and its items are drawn
+            // in it.
             QCOMPARE(list->window()->font(), box->font());
+            QCOMPARE(list->font(), box->font());
             QCOMPARE(list->model()->rowCount(), box->count());
             QVERIFY(list->window()->width() >= box->width());
             box->hidePopup();
