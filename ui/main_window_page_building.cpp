@@ -180,7 +180,9 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
     }
     case ControlKind::Button: {
         auto* button = new QPushButton(caption, panel);
-        button->setAutoDefault(false);
+        // Enter presses the focused button, as Space does (and as on Windows); the window is no
+        // dialog, so no button is pressed by Enter while another control has the focus.
+        button->setAutoDefault(true);
         button->setFont(fittedFont(baseFont, caption, place.width() - scale.px(10)));
         button->installEventFilter(this);
         connectButton(row.name, button);
