@@ -1,12 +1,17 @@
 #include "cli/output_file.h"
 
+#include "model/ascii_text.h"
 #include "platform/output_saving.h"
 
 namespace setwright::cli {
 
 // The same saving as the output window's buttons: a temporary file renamed over the target.
-void writeOutputFile(const std::string& path, std::string_view bytes) {
-    saveText(HostLayout::fromEnvironment(), path, bytes);
+void writeOutputFile(const OutputFile& file, std::string_view bytes) {
+    if (startsWithDrive(file.ansi) || file.ansi.starts_with('\\')) {
+        saveText(HostLayout::fromEnvironment(), file.ansi, bytes);
+        return;
+    }
+    saveTextToHostFile(std::filesystem::path(file.typed), file.typed, bytes);
 }
 
 } // namespace setwright::cli

@@ -1,48 +1,72 @@
 #!/bin/sh
-# Fuzzes the clip reader and then the reader of saved files with libFuzzer, SECONDS (default 60)
-# each: builds build-fuzz with clang, makes starting corpora (the program's own clip and small
-# clips of every kind; the files setwright-cli writes), and runs.
-# Usage: scripts/fuzz.sh [SECONDS]
+# Fuzzes the file readers with libFuzzer for SECONDS each (default 60): builds build-fuzz with
+# clang, makes the starting corpora and runs each target in turn.
+#   clip:    the clip reader, from the program's own clip and small clips of every kind;
+#   regedit: the REGEDIT4 reader of the registry file, checking that read -> write -> read gives
+#            the same tree, from the files in tests/platform/regedit_seeds;
+#   saved:   the reader of saved files (autoexec.bat, config.cfg, alias.cfg), from the files
+#            setwright-cli writes.
+# Usage: scripts/fuzz.sh [SECONDS] [clip|regedit|saved|all]
 set -eu
 seconds="${1:-60}"
+which="${2:-all}"
 cd "$(dirname "$0")/.."
 build=build-fuzz
-work="$build/fuzz"
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSETWRIGHT_FUZZ=ON -DSETWRIGHT_GUI=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target avi_clip_fuzz make_fuzz_seeds setwright_install_files \
-    saved_file_fuzz setwright-cli
 
-rm -rf "$work/seeds"
-mkdir -p "$work/seeds" "$work/corpus" "$work/crashes"
-"$build/tests/clip/make_fuzz_seeds" "$work/seeds"
-cp "$build/assets/generated/Q2SKULL.avi" "$work/seeds/"
+if [ "$which" = all ] || [ "$which" = clip ]; then
+    work="$build/fuzz"
+    cmake --build "$build" -j"$(nproc)" --target avi_clip_fuzz make_fuzz_seeds setwright_install_files
+    rm -rf "$work/seeds"
+    mkdir -p "$work/seeds" "$work/corpus" "$work/crashes"
+    "$build/tests/clip/make_fuzz_seeds" "$work/seeds"
+    cp "$build/assets/generated/Q2SKULL.avi" "$work/seeds/"
 
-echo "fuzz: running the clip reader for $seconds seconds"
-"$build/tests/clip/avi_clip_fuzz" \
-    -max_total_time="$seconds" \
-    -dict=tests/clip/avi_clip_fuzz.dict \
-    -artifact_prefix="$work/crashes/" \
-    -print_final_stats=1 \
-    "$work/corpus" "$work/seeds"
+    echo "fuzz: running the clip reader for $seconds seconds"
+    "$build/tests/clip/avi_clip_fuzz" \
+        -max_total_time="$seconds" \
+        -dict=tests/clip/avi_clip_fuzz.dict \
+        -artifact_prefix="$work/crashes/" \
+        -print_final_stats=1 \
+        "$work/corpus" "$work/seeds"
+fi
 
-# The reader of saved files starts from what the program writes.
-saved="$work/saved-files"
-rm -rf "$saved/seeds"
-mkdir -p "$saved/seeds" "$saved/corpus" "$saved/crashes"
-cli="$build/cli/setwright-cli"
-choices="--set ComboBox1=61 --tick RadioButton2 --set ComboBox7=1.45 --tick CheckBox1 --tick CheckBox20 --set Edit13=mouse3"
-# shellcheck disable=SC2086 # the choices are words
-for command in 3dfx console alias; do
-    SETWRIGHT_HOME="$saved/home" "$cli" $choices "$command" -o "$saved/seeds/$command"
-done
-SETWRIGHT_HOME="$saved/home" "$cli" --game-spelling console -o "$saved/seeds/game-console"
+if [ "$which" = all ] || [ "$which" = regedit ]; then
+    work="$build/fuzz-regedit"
+    cmake --build "$build" -j"$(nproc)" --target regedit_fuzz
+    mkdir -p "$work/corpus" "$work/crashes"
 
-echo "fuzz: running the reader of saved files for $seconds seconds"
-"$build/tests/reader/saved_file_fuzz" \
-    -max_total_time="$seconds" \
-    -dict=tests/reader/saved_file_fuzz.dict \
-    -artifact_prefix="$saved/crashes/" \
-    -print_final_stats=1 \
-    "$saved/corpus" "$saved/seeds"
+    echo "fuzz: running the REGEDIT4 reader for $seconds seconds"
+    "$build/tests/platform/regedit_fuzz" \
+        -max_total_time="$seconds" \
+        -max_len=65536 \
+        -dict=tests/platform/regedit_fuzz.dict \
+        -artifact_prefix="$work/crashes/" \
+        -print_final_stats=1 \
+        "$work/corpus" tests/platform/regedit_seeds
+fi
+
+if [ "$which" = all ] || [ "$which" = saved ]; then
+    work="$build/fuzz-saved"
+    cmake --build "$build" -j"$(nproc)" --target saved_file_fuzz setwright-cli
+    rm -rf "$work/seeds"
+    mkdir -p "$work/seeds" "$work/corpus" "$work/crashes"
+    cli="$build/cli/setwright-cli"
+    choices="--set ComboBox1=61 --tick RadioButton2 --set ComboBox7=1.45 --tick CheckBox1"
+    choices="$choices --tick CheckBox20 --set Edit13=mouse3"
+    for command in 3dfx console alias; do
+        # shellcheck disable=SC2086 # the choices are words
+        SETWRIGHT_HOME="$work/home" "$cli" $choices "$command" -o "$work/seeds/$command"
+    done
+    SETWRIGHT_HOME="$work/home" "$cli" --game-spelling console -o "$work/seeds/game-console"
+
+    echo "fuzz: running the reader of saved files for $seconds seconds"
+    "$build/tests/reader/saved_file_fuzz" \
+        -max_total_time="$seconds" \
+        -dict=tests/reader/saved_file_fuzz.dict \
+        -artifact_prefix="$work/crashes/" \
+        -print_final_stats=1 \
+        "$work/corpus" "$work/seeds"
+fi

@@ -4,8 +4,8 @@
 #include "platform/host_paths.h"
 #include "reader/apply_saved_file.h"
 #include "reader/saved_file.h"
+#include "ui/custom_alias_window.h"
 #include "ui/error_guard.h"
-#include "ui/quake2u3.h"
 #include "ui/text_codec.h"
 #include "ui/widget_options.h"
 
@@ -110,6 +110,10 @@ FileImport::FileImport(QWidget& window, WidgetOptions& options, Dialogs& dialogs
     // Drops go to the control under the pointer (a line edit would take a file's name as
     // text), so they are caught for the whole window before any control sees them.
     qApp->installEventFilter(this);
+}
+
+void FileImport::setCustomAliasWindow(TForm3* form) {
+    customAlias_ = form;
 }
 
 void FileImport::openFiles() {

@@ -22,7 +22,7 @@ public:
     // Hooks Ctrl+O and dropping files onto the window; the window owns this object.
     FileImport(QWidget& window, WidgetOptions& options, Dialogs& dialogs, GammaStore& gamma);
 
-    void setCustomAliasWindow(TForm3* form) { customAlias_ = form; }
+    void setCustomAliasWindow(TForm3* form);
 
     // Ctrl+O: the open dialog, starting in the game directory (Edit5) like the save dialogs.
     void openFiles();

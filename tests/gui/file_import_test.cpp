@@ -2,9 +2,9 @@
 // main window, the message of what was set and skipped, and the fields showing the values.
 #include "platform/host_paths.h"
 #include "test_support.h"
+#include "ui/custom_alias_window.h"
 #include "ui/dialogs.h"
-#include "ui/quake2.h"
-#include "ui/quake2u3.h"
+#include "ui/main_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,8 +121,7 @@ private slots:
         QCOMPARE(QString::fromStdString(windows_->gamma.slot(GammaColour::Green)),
                  QStringLiteral("1.35"));
         QVERIFY(qobject_cast<QCheckBox*>(form().control("CheckBox3"))->isChecked());
-        QCOMPARE(qobject_cast<QLineEdit*>(form().control("Edit3"))->text(),
-                 QStringLiteral("mwhl"));
+        QCOMPARE(qobject_cast<QLineEdit*>(form().control("Edit3"))->text(), QStringLiteral("mwhl"));
         QCOMPARE(windows_->form3().Memo1->toPlainText(), QStringLiteral("bind q +attack"));
         QCOMPARE(windows_->form3().typedText(), std::string("bind q +attack"));
         QCOMPARE(dialogs_->shown.size(), 2);
