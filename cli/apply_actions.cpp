@@ -41,7 +41,8 @@ bool applyActions(const std::vector<FieldAction>& actions, OptionValues& options
             options.setChecked(action.field, false);
             break;
         case FieldAction::Type::Import:
-            if (importFile(action.text, options, gamma, ownAliases, decimalSeparator, err)) {
+            if (importFile(action.text, action.typed, options, gamma, ownAliases, decimalSeparator,
+                           err)) {
                 anyFailed = true;
             }
             break;

@@ -1,10 +1,12 @@
 #include "cli/import_file.h"
 
 #include "model/app_error.h"
+#include "model/ascii_text.h"
 #include "platform/host_paths.h"
 #include "reader/apply_saved_file.h"
 #include "reader/saved_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -12,8 +14,8 @@ namespace setwright::cli {
 
 namespace {
 
-std::string readBytes(const std::string& path) {
-    std::ifstream file(hostPath(path), std::ios::binary);
+std::string readBytes(const std::filesystem::path& hostFile, const std::string& path) {
+    std::ifstream file(hostFile, std::ios::binary);
     if (!file) {
         throw AppError("Cannot open file " + path);
     }
@@ -30,9 +32,13 @@ std::string readBytes(const std::string& path) {
 
 } // namespace
 
-bool importFile(const std::string& path, OptionValues& options, GammaStore& gamma,
-                std::string& ownAliases, char decimalSeparator, std::ostream& err) {
-    const std::string bytes = readBytes(path);
+bool importFile(const std::string& ansiPath, const std::string& typedPath, OptionValues& options,
+                GammaStore& gamma, std::string& ownAliases, char decimalSeparator,
+                std::ostream& err) {
+    const bool drivePath = startsWithDrive(ansiPath) || ansiPath.starts_with('\\');
+    const std::string& path = typedPath; // as the player typed it, in every message
+    const std::string bytes =
+        readBytes(drivePath ? hostPath(ansiPath) : std::filesystem::path(typedPath), path);
     SavedFileContent content;
     try {
         content = readSavedFile(bytes);

@@ -45,11 +45,11 @@ FieldAction parseTick(const std::string& option, const std::string& name) {
     return {tick ? FieldAction::Type::Tick : FieldAction::Type::Untick, name, {}};
 }
 
-FieldAction parseImport(const std::string& path) {
+FieldAction parseImport(const std::string& path, const std::string& typed) {
     if (path.empty()) {
         throw UsageError("--import needs a file name");
     }
-    return {FieldAction::Type::Import, {}, path};
+    return {FieldAction::Type::Import, {}, path, typed};
 }
 
 bool isAction(const std::string& arg) {
@@ -91,7 +91,7 @@ CliRequest parseCommandLine(const std::vector<std::string>& args,
         if (option == "--set") {
             request.actions.push_back(parseSet(value));
         } else if (option == "--import") {
-            request.actions.push_back(parseImport(value));
+            request.actions.push_back(parseImport(value, typedArgs.at(i + 1)));
         } else {
             request.actions.push_back(parseTick(option, value));
         }
