@@ -91,8 +91,11 @@ ConsoleLine consoleLine(std::string_view line) {
         return {ConsoleLineKind::Comment, nullptr, {}};
     std::string_view rest;
     const std::string_view command = firstWord(text, rest);
-    if (equalsIgnoringCase(command, "exec") &&
-        equalsIgnoringCase(trimRight(trimLeft(rest)), kConsoleBlockEnd.substr(5)))
+    // kConsoleBlockEnd, "exec alias.cfg", with any blanks around its two words.
+    std::string_view endRest;
+    const std::string_view endCommand = firstWord(kConsoleBlockEnd, endRest);
+    if (equalsIgnoringCase(command, endCommand) &&
+        equalsIgnoringCase(trimRight(trimLeft(rest)), trimLeft(endRest)))
         return {ConsoleLineKind::End, nullptr, {}};
     if (!equalsIgnoringCase(command, "set"))
         return {ConsoleLineKind::Other, nullptr, {}};
