@@ -4,8 +4,8 @@
 #   clip:    the clip reader, from the program's own clip and small clips of every kind;
 #   regedit: the REGEDIT4 reader of the registry file, checking that read -> write -> read gives
 #            the same tree, from the files in tests/platform/regedit_seeds;
-#   saved:   the reader of saved files (autoexec.bat, config.cfg, alias.cfg), from the files
-#            setwright-cli writes.
+#   saved:   the reader of saved files (autoexec.bat, config.cfg, alias.cfg), from the files in
+#            tests/reader/saved_file_seeds (as setwright-cli writes them, and a few by hand).
 # Usage: scripts/fuzz.sh [SECONDS] [clip|regedit|saved|all]
 set -eu
 seconds="${1:-60}"
@@ -50,17 +50,8 @@ fi
 
 if [ "$which" = all ] || [ "$which" = saved ]; then
     work="$build/fuzz-saved"
-    cmake --build "$build" -j"$(nproc)" --target saved_file_fuzz setwright-cli
-    rm -rf "$work/seeds"
-    mkdir -p "$work/seeds" "$work/corpus" "$work/crashes"
-    cli="$build/cli/setwright-cli"
-    choices="--set ComboBox1=61 --tick RadioButton2 --set ComboBox7=1.45 --tick CheckBox1"
-    choices="$choices --tick CheckBox20 --set Edit13=mouse3"
-    for command in 3dfx console alias; do
-        # shellcheck disable=SC2086 # the choices are words
-        SETWRIGHT_HOME="$work/home" "$cli" $choices "$command" -o "$work/seeds/$command"
-    done
-    SETWRIGHT_HOME="$work/home" "$cli" --game-spelling console -o "$work/seeds/game-console"
+    cmake --build "$build" -j"$(nproc)" --target saved_file_fuzz
+    mkdir -p "$work/corpus" "$work/crashes"
 
     echo "fuzz: running the reader of saved files for $seconds seconds"
     "$build/tests/reader/saved_file_fuzz" \
@@ -68,5 +59,5 @@ if [ "$which" = all ] || [ "$which" = saved ]; then
         -dict=tests/reader/saved_file_fuzz.dict \
         -artifact_prefix="$work/crashes/" \
         -print_final_stats=1 \
-        "$work/corpus" "$work/seeds"
+        "$work/corpus" tests/reader/saved_file_seeds
 fi
