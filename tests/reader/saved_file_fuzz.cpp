@@ -11,8 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace setwright;
     try {
-        const SavedFileContent content =
-            readSavedFile({reinterpret_cast<const char*>(data), size});
+        const SavedFileContent content = readSavedFile({reinterpret_cast<const char*>(data), size});
         OptionValues options;
         GammaStore gamma;
         applySavedFile(content, options, gamma, '.', [&options](std::string_view field, bool on) {

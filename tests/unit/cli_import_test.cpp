@@ -156,8 +156,7 @@ TEST_F(CliImport, OwnAliasesFollowTheBlocksAsOkWouldAddThem) {
 }
 
 TEST_F(CliImport, AWindowsPathIsReadFromDriveC) {
-    const CliRun written =
-        run({"--set", "ComboBox11=150", "console", "-o", "c:\\config.cfg"});
+    const CliRun written = run({"--set", "ComboBox11=150", "console", "-o", "c:\\config.cfg"});
     ASSERT_EQ(written.status, kExitOk) << written.err;
     const CliRun r = run({"--import", "c:\\config.cfg", "console"});
     EXPECT_EQ(r.status, kExitOk) << r.err;
