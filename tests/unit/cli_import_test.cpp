@@ -163,5 +163,22 @@ TEST_F(CliImport, AWindowsPathIsReadFromDriveC) {
     EXPECT_NE(r.out.find("SET Fov 150\r\n"), std::string::npos);
 }
 
+// "é" typed in UTF-8 becomes Windows-1252, as the locale conversion does it.
+std::string utf8ToAnsi(std::string_view typed) {
+    std::string ansi(typed);
+    for (std::size_t at; (at = ansi.find("\xc3\xa9")) != std::string::npos;)
+        ansi.replace(at, 2, "\xe9");
+    return ansi;
+}
+
+TEST_F(CliImport, AHostFileIsReadByTheNameAsTyped) {
+    const std::string path = file("r\xc3\xa9glages.cfg", "SET Fov 140\r\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCli({"--import", path, "console"}, out, err, '.', &utf8ToAnsi), kExitOk)
+        << err.str();
+    EXPECT_NE(out.str().find("SET Fov 140\r\n"), std::string::npos);
+}
+
 } // namespace
 } // namespace setwright::cli
