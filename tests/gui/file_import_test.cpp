@@ -132,6 +132,24 @@ private slots:
         QVERIFY(dialogs_->shown[1].contains(QStringLiteral("\"Create your own alias\"")));
     }
 
+    // setwright-cli writes keys of six characters (its typing limits do not apply); read back,
+    // they stay whole, while typing into the field is still held to its limit of 5.
+    void aKeyLongerThanTheTypingLimitIsReadWhole() {
+        const QString alias = writeFile(QStringLiteral("alias.cfg"),
+                                        "\r\nbind mouse3 +flashlight\r\n"
+                                        "alias \"+flashlight\" \"cl_testlights 1\"\r\n"
+                                        "alias \"-flashlight\" \"cl_testlights 0\"\r\n\r\n\r\n");
+        QVERIFY(drop(&form(), {alias}));
+        auto* edit = qobject_cast<QLineEdit*>(form().control("Edit3"));
+        QCOMPARE(edit->text(), QStringLiteral("mouse3"));
+
+        form().PageControl1->setCurrentIndex(3); // "Alias enhancements"
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("abcdefg"));
+        QCOMPARE(edit->text(), QStringLiteral("abcde"));
+    }
+
     void aDropWithoutFilesIsLeftToTheControl() {
         QMimeData data;
         data.setText(QStringLiteral("hello"));
