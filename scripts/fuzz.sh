@@ -11,53 +11,59 @@ set -eu
 seconds="${1:-60}"
 which="${2:-all}"
 cd "$(dirname "$0")/.."
-build=build-fuzz
+build="build-fuzz"
+
+case "$which" in
+all | clip | regedit | saved) ;;
+*)
+    echo "usage: scripts/fuzz.sh [SECONDS] [clip|regedit|saved|all]" >&2
+    exit 2
+    ;;
+esac
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSETWRIGHT_FUZZ=ON -DSETWRIGHT_GUI=OFF >/dev/null
 
-if [ "$which" = all ] || [ "$which" = clip ]; then
+# wanted NAME: whether NAME is one of the targets asked for.
+wanted() {
+    [ "$which" = all ] || [ "$which" = "$1" ]
+}
+
+# fuzz WHAT WORK FUZZER DICT SEEDS [OPTION...]: runs the built fuzzer for $seconds, keeping its
+# corpus and any crashing input under WORK.
+fuzz() {
+    what="$1" work="$2" fuzzer="$3" dict="$4" seeds="$5"
+    shift 5
+    mkdir -p "$work/corpus" "$work/crashes"
+    echo "fuzz: running $what for $seconds seconds"
+    "$fuzzer" \
+        -max_total_time="$seconds" \
+        -dict="$dict" \
+        -artifact_prefix="$work/crashes/" \
+        -print_final_stats=1 \
+        "$@" \
+        "$work/corpus" "$seeds"
+}
+
+if wanted clip; then
     work="$build/fuzz"
     cmake --build "$build" -j"$(nproc)" --target avi_clip_fuzz make_fuzz_seeds setwright_install_files
     rm -rf "$work/seeds"
-    mkdir -p "$work/seeds" "$work/corpus" "$work/crashes"
+    mkdir -p "$work/seeds"
     "$build/tests/clip/make_fuzz_seeds" "$work/seeds"
     cp "$build/assets/generated/Q2SKULL.avi" "$work/seeds/"
-
-    echo "fuzz: running the clip reader for $seconds seconds"
-    "$build/tests/clip/avi_clip_fuzz" \
-        -max_total_time="$seconds" \
-        -dict=tests/clip/avi_clip_fuzz.dict \
-        -artifact_prefix="$work/crashes/" \
-        -print_final_stats=1 \
-        "$work/corpus" "$work/seeds"
+    fuzz "the clip reader" "$work" "$build/tests/clip/avi_clip_fuzz" \
+        tests/clip/avi_clip_fuzz.dict "$work/seeds"
 fi
 
-if [ "$which" = all ] || [ "$which" = regedit ]; then
-    work="$build/fuzz-regedit"
+if wanted regedit; then
     cmake --build "$build" -j"$(nproc)" --target regedit_fuzz
-    mkdir -p "$work/corpus" "$work/crashes"
-
-    echo "fuzz: running the REGEDIT4 reader for $seconds seconds"
-    "$build/tests/platform/regedit_fuzz" \
-        -max_total_time="$seconds" \
-        -max_len=65536 \
-        -dict=tests/platform/regedit_fuzz.dict \
-        -artifact_prefix="$work/crashes/" \
-        -print_final_stats=1 \
-        "$work/corpus" tests/platform/regedit_seeds
+    fuzz "the REGEDIT4 reader" "$build/fuzz-regedit" "$build/tests/platform/regedit_fuzz" \
+        tests/platform/regedit_fuzz.dict tests/platform/regedit_seeds -max_len=65536
 fi
 
-if [ "$which" = all ] || [ "$which" = saved ]; then
-    work="$build/fuzz-saved"
+if wanted saved; then
     cmake --build "$build" -j"$(nproc)" --target saved_file_fuzz
-    mkdir -p "$work/corpus" "$work/crashes"
-
-    echo "fuzz: running the reader of saved files for $seconds seconds"
-    "$build/tests/reader/saved_file_fuzz" \
-        -max_total_time="$seconds" \
-        -dict=tests/reader/saved_file_fuzz.dict \
-        -artifact_prefix="$work/crashes/" \
-        -print_final_stats=1 \
-        "$work/corpus" tests/reader/saved_file_seeds
+    fuzz "the reader of saved files" "$build/fuzz-saved" "$build/tests/reader/saved_file_fuzz" \
+        tests/reader/saved_file_fuzz.dict tests/reader/saved_file_seeds
 fi
