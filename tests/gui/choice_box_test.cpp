@@ -4,7 +4,6 @@
 #include "model/option_catalogue.h"
 #include "test_support.h"
 #include "ui/main_window.h"
-#include "ui/main_window_pages.h"
 #include "ui/text_codec.h"
 
 #include <QAbstractItemView>
@@ -21,28 +20,13 @@
 using namespace setwright;
 using namespace setwright::test;
 
-namespace {
-
-int pageOf(std::string_view control) {
-    const auto& pages = ui::mainWindowPages();
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        for (const auto& row : pages[i].rows)
-            if (row.name == control)
-                return static_cast<int>(i);
-    return -1;
-}
-
-} // namespace
-
 class ChoiceBoxTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> home_;
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<ProgramWindows> windows_;
+    std::unique_ptr<ProgramRun> run_;
 
-    ui::TForm1& form() { return windows_->form1(); }
+    ui::TForm1& form() { return run_->form(); }
 
     // The box on its page, with the focus in it, as after a click into its text.
     QComboBox* focusedBox(const QString& name) {
@@ -57,16 +41,8 @@ private:
     }
 
 private slots:
-    void init() {
-        home_ = std::make_unique<TestHome>();
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        windows_ = std::make_unique<ProgramWindows>(*dialogs_);
-    }
-    void cleanup() {
-        windows_.reset();
-        dialogs_.reset();
-        home_.reset();
-    }
+    void init() { run_ = std::make_unique<ProgramRun>(); }
+    void cleanup() { run_.reset(); }
 
     // The list is at least as wide as its widest choice (in the list's own font, with the item's
     // margins) plus the scroll bar, and never narrower than the box.
@@ -153,7 +129,7 @@ private slots:
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(b->currentText(), after);
-        QVERIFY(dialogs_->shown.isEmpty()); // staying in the box runs no check
+        QVERIFY(run_->dialogs().shown.isEmpty()); // staying in the box runs no check
     }
 
     // The same rule for text typed one character at a time, and for the texts the program

@@ -24,14 +24,12 @@ class FileImportTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> home_;
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<ProgramWindows> windows_;
+    std::unique_ptr<ProgramRun> run_;
 
-    ui::TForm1& form() { return windows_->form1(); }
+    ui::TForm1& form() { return run_->form(); }
 
     QString writeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = home_->path() + QLatin1Char('/') + name;
+        const QString path = run_->home().path() + QLatin1Char('/') + name;
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(path));
@@ -61,33 +59,25 @@ private:
     }
 
 private slots:
-    void init() {
-        home_ = std::make_unique<TestHome>();
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        windows_ = std::make_unique<ProgramWindows>(*dialogs_);
-    }
-    void cleanup() {
-        windows_.reset();
-        dialogs_.reset();
-        home_.reset();
-    }
+    void init() { run_ = std::make_unique<ProgramRun>(); }
+    void cleanup() { run_.reset(); }
 
     void ctrlOOpensInTheGameDirectoryAndTheFieldsShowTheValues() {
         const QString config = writeFile(QStringLiteral("config.cfg"),
                                          "set fov 130\r\nbind mouse1 +attack\r\nset crosshair 7\r\n"
                                          "SET GL_texturemode gl_nearest\r\nexec alias.cfg\r\n");
-        dialogs_->openAnswer = {config};
+        run_->dialogs().openAnswer = {config};
         QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier);
 
-        QCOMPARE(dialogs_->openRequests.size(), 1);
-        const ui::OpenRequest& request = dialogs_->openRequests.front();
+        QCOMPARE(run_->dialogs().openRequests.size(), 1);
+        const ui::OpenRequest& request = run_->dialogs().openRequests.front();
         QCOMPARE(request.initialFolder, QString::fromStdString(hostPath("c:\\quake2").string()));
         QCOMPARE(request.filter, QStringLiteral("cfg|*.cfg|bat|*.bat|All files|*"));
         QCOMPARE(comboText("ComboBox11"), QStringLiteral("130"));
         QCOMPARE(comboText("ComboBox16"), QStringLiteral("gl_nearest"));
         QCOMPARE(comboText("ComboBox10"), QStringLiteral("0")); // 7 failed its check: reset
-        QCOMPARE(dialogs_->shown.size(), 1);
-        const QString message = dialogs_->shown.front();
+        QCOMPARE(run_->dialogs().shown.size(), 1);
+        const QString message = run_->dialogs().shown.front();
         QVERIFY2(message.startsWith(QStringLiteral("Read ") + config +
                                     QStringLiteral(" (console settings): 2 values set.")),
                  qPrintable(message));
@@ -99,8 +89,8 @@ private slots:
 
     void cancellingTheOpenDialogReadsNothing() {
         QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(dialogs_->openRequests.size(), 1);
-        QVERIFY(dialogs_->shown.isEmpty());
+        QCOMPARE(run_->dialogs().openRequests.size(), 1);
+        QVERIFY(run_->dialogs().shown.isEmpty());
     }
 
     void droppedFilesAreReadInOrderAndOwnAliasesGoToTheCustomAliasWindow() {
@@ -118,18 +108,19 @@ private slots:
 
         QCOMPARE(qobject_cast<QLineEdit*>(edit)->text(), QStringLiteral("c:\\quake2"));
         QCOMPARE(comboText("ComboBox1"), QStringLiteral("62"));
-        QCOMPARE(QString::fromStdString(windows_->gamma.slot(GammaColour::Green)),
+        QCOMPARE(QString::fromStdString(run_->windows().gamma.slot(GammaColour::Green)),
                  QStringLiteral("1.35"));
         QVERIFY(qobject_cast<QCheckBox*>(form().control("CheckBox3"))->isChecked());
         QCOMPARE(qobject_cast<QLineEdit*>(form().control("Edit3"))->text(), QStringLiteral("mwhl"));
-        QCOMPARE(windows_->form3().Memo1->toPlainText(), QStringLiteral("bind q +attack"));
-        QCOMPARE(windows_->form3().typedText(), std::string("bind q +attack"));
-        QCOMPARE(dialogs_->shown.size(), 2);
-        QVERIFY2(dialogs_->shown[0].contains(QStringLiteral("(3dfx settings): 2 values set.")),
-                 qPrintable(dialogs_->shown[0]));
-        QVERIFY2(dialogs_->shown[1].contains(QStringLiteral("Blocks ticked: CheckBox3.")),
-                 qPrintable(dialogs_->shown[1]));
-        QVERIFY(dialogs_->shown[1].contains(QStringLiteral("\"Create your own alias\"")));
+        QCOMPARE(run_->windows().form3().Memo1->toPlainText(), QStringLiteral("bind q +attack"));
+        QCOMPARE(run_->windows().form3().typedText(), std::string("bind q +attack"));
+        QCOMPARE(run_->dialogs().shown.size(), 2);
+        QVERIFY2(
+            run_->dialogs().shown[0].contains(QStringLiteral("(3dfx settings): 2 values set.")),
+            qPrintable(run_->dialogs().shown[0]));
+        QVERIFY2(run_->dialogs().shown[1].contains(QStringLiteral("Blocks ticked: CheckBox3.")),
+                 qPrintable(run_->dialogs().shown[1]));
+        QVERIFY(run_->dialogs().shown[1].contains(QStringLiteral("\"Create your own alias\"")));
     }
 
     // setwright-cli writes keys of six characters (its typing limits do not apply); read back,
@@ -156,7 +147,7 @@ private slots:
         QWidget* edit = form().control("Edit5");
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit, &enter);
-        QVERIFY(dialogs_->shown.isEmpty());
+        QVERIFY(run_->dialogs().shown.isEmpty());
     }
 
     void aBinaryFileIsRefusedAndSetsNothing() {
@@ -164,8 +155,9 @@ private slots:
                                           QByteArray("SET SST_GRXCLK=62\r\n\0\x01\x02", 22));
         QVERIFY(drop(&form(), {picture}));
         QCOMPARE(comboText("ComboBox1"), QStringLiteral("57"));
-        QCOMPARE(dialogs_->shown, QStringList{QStringLiteral("error: Cannot import ") + picture +
-                                              QStringLiteral(": not a text file.")});
+        QCOMPARE(run_->dialogs().shown,
+                 QStringList{QStringLiteral("error: Cannot import ") + picture +
+                             QStringLiteral(": not a text file.")});
     }
 };
 

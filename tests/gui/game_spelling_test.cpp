@@ -84,19 +84,10 @@ class GameSpellingTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> home_;
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<ProgramWindows> windows_;
+    std::unique_ptr<ProgramRun> run_;
 
-    ui::TForm1& form() { return windows_->form1(); }
+    ui::TForm1& form() { return run_->form(); }
     QCheckBox* tickBox() { return qobject_cast<QCheckBox*>(form().control("CheckBox21")); }
-
-    // Ends this run of the program and starts the next one in the same home.
-    void restart() {
-        windows_.reset();
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        windows_ = std::make_unique<ProgramWindows>(*dialogs_);
-    }
 
     void clickTickBox() {
         form().PageControl1->setCurrentIndex(kConsolePage);
@@ -109,7 +100,7 @@ private:
     // unless whileShown did.
     void makeConsoleBlock(const std::function<void()>& whileShown) {
         form().PageControl1->setCurrentIndex(kConsolePage);
-        ui::TForm2& output = windows_->form2();
+        ui::TForm2& output = run_->windows().form2();
         bool ran = false;
         auto* poll = new QTimer(&form());
         poll->setInterval(10);
@@ -130,16 +121,8 @@ private:
     }
 
 private slots:
-    void init() {
-        home_ = std::make_unique<TestHome>();
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        windows_ = std::make_unique<ProgramWindows>(*dialogs_);
-    }
-    void cleanup() {
-        windows_.reset();
-        dialogs_.reset();
-        home_.reset();
-    }
+    void init() { run_ = std::make_unique<ProgramRun>(); }
+    void cleanup() { run_.reset(); }
 
     // The run at another resolution is a run at that resolution.
     void runsAtTheResolutionAsked() {
@@ -188,10 +171,10 @@ private slots:
         clickTickBox();
         QVERIFY(tickBox()->isChecked());
         QCOMPARE(storedChoice(), std::optional(RegistryValue{reg_type::string, "1"}));
-        QCOMPARE(dialogs_->shown, QStringList());
+        QCOMPARE(run_->dialogs().shown, QStringList());
 
-        restart();
-        QVERIFY(dialogs_->asked.isEmpty()); // a normal start: the section is untouched
+        run_->restart();
+        QVERIFY(run_->dialogs().asked.isEmpty()); // a normal start: the section is untouched
         QVERIFY(!form().isPageBuilt(kConsolePage));
         QVERIFY(tickBox()->isChecked());
 
@@ -201,9 +184,9 @@ private slots:
         QTest::keyClick(tickBox(), Qt::Key_Space);
         QVERIFY(!tickBox()->isChecked());
         QCOMPARE(storedChoice(), std::optional(RegistryValue{reg_type::string, "0"}));
-        restart();
+        run_->restart();
         QVERIFY(!tickBox()->isChecked());
-        QCOMPARE(dialogs_->shown, QStringList());
+        QCOMPARE(run_->dialogs().shown, QStringList());
     }
 
     void partialUninstallRemovesTheChoice() {
@@ -211,12 +194,12 @@ private slots:
         QVERIFY(storedChoice());
         form().PageControl1->setCurrentIndex(4);
         QTest::mouseClick(form().Button6, Qt::LeftButton);
-        QCOMPARE(dialogs_->shown, QStringList{QStringLiteral("Registry values are removed")});
+        QCOMPARE(run_->dialogs().shown, QStringList{QStringLiteral("Registry values are removed")});
         QVERIFY(!storedChoice());
         QVERIFY(tickBox()->isChecked()); // the window keeps what it shows
 
-        restart();
-        QCOMPARE(dialogs_->asked.size(), 1); // the first start again
+        run_->restart();
+        QCOMPARE(run_->dialogs().asked.size(), 1); // the first start again
         QVERIFY(!tickBox()->isChecked());
     }
 
@@ -228,25 +211,24 @@ private slots:
         HiveRegistry registry(HostLayout::fromEnvironment());
         QVERIFY(!registry.keyExists("tobrix\\tobrix")); // still no completed first start
 
-        restart();
-        QCOMPARE(dialogs_->asked.size(), 1);
+        run_->restart();
+        QCOMPARE(run_->dialogs().asked.size(), 1);
         QVERIFY(tickBox()->isChecked());
     }
 
     // While the registry file cannot be changed the click is reported; once it can, the next
     // click stores the choice (each click opens a store of its own).
     void aClickAfterTheRegistryCameBackStoresTheChoice() {
-        windows_.reset();
-        home_ = std::make_unique<TestHome>();
-        const QString lock = home_->hiveFile() + QStringLiteral(".lock");
+        run_.reset();
+        run_ = std::make_unique<ProgramRun>(ProgramRun::Start::Later);
+        const QString lock = run_->home().hiveFile() + QStringLiteral(".lock");
         QVERIFY(QDir().mkpath(lock)); // a folder where the lock file goes: every change fails
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        windows_ = std::make_unique<ProgramWindows>(*dialogs_);
-        dialogs_->shown.clear(); // the first start's own failure is start_up_test's business
+        run_->start();
+        run_->dialogs().shown.clear(); // the first start's own failure is start_up_test's business
 
         clickTickBox();
         QVERIFY(tickBox()->isChecked());
-        QCOMPARE(dialogs_->shown,
+        QCOMPARE(run_->dialogs().shown,
                  QStringList{QStringLiteral("error: Failed to set data for 'GameSpelling'")});
         QVERIFY(!storedChoice());
 
@@ -255,36 +237,35 @@ private slots:
         QCOMPARE(storedChoice(), std::optional(RegistryValue{reg_type::string, "0"}));
         clickTickBox();
         QCOMPARE(storedChoice(), std::optional(RegistryValue{reg_type::string, "1"}));
-        QCOMPARE(dialogs_->shown.size(), 1);
+        QCOMPARE(run_->dialogs().shown.size(), 1);
     }
 
     void aStoredChoiceOfTheWrongTypeIsReportedAndLeftOff() {
-        windows_.reset(); // after a completed first start
-        QByteArray hive = home_->hiveText().toLatin1();
+        run_->stop(); // after a completed first start
+        QByteArray hive = run_->home().hiveText().toLatin1();
         hive.replace("[HKEY_CURRENT_USER\\tobrix]\r\n",
                      "[HKEY_CURRENT_USER\\tobrix]\r\n\"GameSpelling\"=dword:00000001\r\n");
-        home_->writeHive(hive);
+        run_->home().writeHive(hive);
         QVERIFY(storedChoice());
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        windows_ = std::make_unique<ProgramWindows>(*dialogs_);
-        QCOMPARE(dialogs_->shown,
+        run_->start();
+        QCOMPARE(run_->dialogs().shown,
                  QStringList{QStringLiteral("error: Invalid data type for 'GameSpelling'")});
         QVERIFY(form().Animate2->isPlaying()); // the rest of the start-up ran
         QVERIFY(!tickBox()->isChecked());
     }
 
     void theOutputWindowShowsAndSavesTheBlockInTheGamesSpelling() {
-        const QString saved = QDir(home_->path()).filePath(QStringLiteral("config.cfg"));
+        const QString saved = QDir(run_->home().path()).filePath(QStringLiteral("config.cfg"));
         makeConsoleBlock([&] {
-            QCOMPARE(listTexts(windows_->form2().ListBox2).value(0),
+            QCOMPARE(listTexts(run_->windows().form2().ListBox2).value(0),
                      QStringLiteral("SET Gl_dynamic 1"));
         });
 
         clickTickBox();
-        dialogs_->saveAnswer = saved;
+        run_->dialogs().saveAnswer = saved;
         makeConsoleBlock([&] {
-            QCOMPARE(listTexts(windows_->form2().ListBox2), kGameBlock);
-            QTest::mouseClick(windows_->form2().BitBtn2, Qt::LeftButton);
+            QCOMPARE(listTexts(run_->windows().form2().ListBox2), kGameBlock);
+            QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton);
         });
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -42,26 +42,15 @@ QString q(std::string_view text) {
     return ui::fromAnsi(std::string(text));
 }
 
-int pageOf(std::string_view control) {
-    const auto& pages = ui::mainWindowPages();
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        for (const auto& row : pages[i].rows)
-            if (row.name == control)
-                return static_cast<int>(i);
-    return -1;
-}
-
 } // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> home_;
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<ProgramWindows> windows_;
+    std::unique_ptr<ProgramRun> run_;
 
-    TForm1& form() { return windows_->form1(); }
+    TForm1& form() { return run_->form(); }
     QComboBox* box(const char* name) { return qobject_cast<QComboBox*>(form().control(name)); }
 
     // Shows the control's page and gives the control the focus, as a click would.
@@ -85,16 +74,10 @@ private:
 
 private slots:
     void init() {
-        home_ = std::make_unique<TestHome>();
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        windows_ = std::make_unique<ProgramWindows>(*dialogs_);
-        dialogs_->shown.clear(); // the start-up's own messages are start_up_test's business
+        run_ = std::make_unique<ProgramRun>();
+        run_->dialogs().shown.clear(); // the start-up's own messages are start_up_test's business
     }
-    void cleanup() {
-        windows_.reset();
-        dialogs_.reset();
-        home_.reset();
-    }
+    void cleanup() { run_.reset(); }
 
     void freshStartShowsTheDefaultsAndTheFirstPage() {
         const ui::Scale scale(form().scaleFactor());
@@ -205,21 +188,22 @@ private slots:
         const QByteArray name = field.toLatin1();
         typeInto(name.constData(), typed);
         QCOMPARE(box(name.constData())->currentText(), typed);
-        QVERIFY(dialogs_->shown.isEmpty()); // typing and staying runs nothing
+        QVERIFY(run_->dialogs().shown.isEmpty()); // typing and staying runs nothing
         QTest::keyClick(box(name.constData()), Qt::Key_Tab);
         QVERIFY(!box(name.constData())->hasFocus());
-        QCOMPARE(dialogs_->shown, shown);
+        QCOMPARE(run_->dialogs().shown, shown);
         QCOMPARE(box(name.constData())->currentText(), after);
         // Moving on from the next control does not check the box again.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(dialogs_->shown, shown);
+        QCOMPARE(run_->dialogs().shown, shown);
     }
 
     void switchingPagesRunsTheCheck() {
         typeInto("ComboBox1", QStringLiteral("9"));
         clickTab(2);
         QCOMPARE(form().PageControl1->currentIndex(), 2);
-        QCOMPARE(dialogs_->shown, QStringList{QStringLiteral("You must enter a valid value")});
+        QCOMPARE(run_->dialogs().shown,
+                 QStringList{QStringLiteral("You must enter a valid value")});
         QCOMPARE(box("ComboBox1")->currentText(), QStringLiteral("57"));
     }
 
@@ -227,7 +211,8 @@ private slots:
         typeInto("ComboBox1", QStringLiteral("9"));
         QTest::keyClick(box("ComboBox1"), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(form().PageControl1->currentIndex(), 1);
-        QCOMPARE(dialogs_->shown, QStringList{QStringLiteral("You must enter a valid value")});
+        QCOMPARE(run_->dialogs().shown,
+                 QStringList{QStringLiteral("You must enter a valid value")});
         QCOMPARE(box("ComboBox1")->currentText(), QStringLiteral("57"));
     }
 
@@ -242,18 +227,18 @@ private slots:
 
         // To the custom-alias window and back: no leaving.
         form().Button5Click();
-        QApplication::setActiveWindow(&windows_->form3());
-        QTRY_VERIFY(windows_->form3().isActiveWindow());
-        windows_->form3().Memo1->setFocus();
+        QApplication::setActiveWindow(&run_->windows().form3());
+        QTRY_VERIFY(run_->windows().form3().isActiveWindow());
+        run_->windows().form3().Memo1->setFocus();
         QApplication::setActiveWindow(&form());
         QTRY_VERIFY(form().isActiveWindow());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
-        QVERIFY(dialogs_->shown.isEmpty());
+        QVERIFY(run_->dialogs().shown.isEmpty());
         QCOMPARE(b->currentText(), QStringLiteral("9"));
 
         // Leaving it for another control still checks.
         QTest::keyClick(b, Qt::Key_Tab);
-        QCOMPARE(dialogs_->shown.size(), 1);
+        QCOMPARE(run_->dialogs().shown.size(), 1);
         QCOMPARE(b->currentText(), QStringLiteral("57"));
     }
 
@@ -278,26 +263,29 @@ private slots:
     void clickingAButtonChecksTheFieldFirst() {
         typeInto("ComboBox16", QStringLiteral("GL_LINEAR"));
         QStringList seenByMessage;
-        dialogs_->whileMessageOpen = [&] { seenByMessage << box("ComboBox16")->currentText(); };
-        closeWhenShown(windows_->form2());
+        run_->dialogs().whileMessageOpen = [&] {
+            seenByMessage << box("ComboBox16")->currentText();
+        };
+        closeWhenShown(run_->windows().form2());
         QTest::mouseClick(form().Button3, Qt::LeftButton);
-        QTRY_VERIFY(!windows_->form2().buffers().console().empty());
-        QCOMPARE(dialogs_->shown, QStringList{QStringLiteral("You must enter a valid value")});
+        QTRY_VERIFY(!run_->windows().form2().buffers().console().empty());
+        QCOMPARE(run_->dialogs().shown,
+                 QStringList{QStringLiteral("You must enter a valid value")});
         QCOMPARE(seenByMessage, QStringList{QStringLiteral("GL_LINEAR")}); // reset after the box
-        const auto& console = windows_->form2().buffers().console();
+        const auto& console = run_->windows().form2().buffers().console();
         QVERIFY(std::ranges::count(
                     console, std::string("SET GL_texturemode gl_linear_mipmap_nearest")) == 1);
-        QTRY_VERIFY(!windows_->form2().isVisible());
+        QTRY_VERIFY(!run_->windows().form2().isVisible());
     }
 
     void clickedButtonRunsOnceAfterTheMessage() {
         typeInto("ComboBox1", QStringLiteral("9"));
-        closeWhenShown(windows_->form2());
+        closeWhenShown(run_->windows().form2());
         QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QTRY_VERIFY(!windows_->form2().buffers().threeDfx().empty());
-        QTRY_VERIFY(!windows_->form2().isVisible());
+        QTRY_VERIFY(!run_->windows().form2().buffers().threeDfx().empty());
+        QTRY_VERIFY(!run_->windows().form2().isVisible());
         QTest::qWait(50);
-        const auto& lines = windows_->form2().buffers().threeDfx();
+        const auto& lines = run_->windows().form2().buffers().threeDfx();
         QCOMPARE(lines.size(), std::size_t{11});
         QCOMPARE(lines.front(), std::string("SET SST_GRXCLK=57"));
         QVERIFY(!form().Button1->isDown());
@@ -307,22 +295,23 @@ private slots:
     // never reaches the button; the click still runs once, after the box has closed.
     void clickHeldUpByAModalMessageRunsOnce() {
         typeInto("ComboBox1", QStringLiteral("9"));
-        dialogs_->whileMessageOpen = [] {
+        run_->dialogs().whileMessageOpen = [] {
             QDialog box;
             QTimer::singleShot(20, &box, &QDialog::accept);
             box.exec();
         };
-        closeWhenShown(windows_->form2());
+        closeWhenShown(run_->windows().form2());
         QTest::mousePress(form().Button1, Qt::LeftButton);
-        QTRY_COMPARE(windows_->form2().buffers().threeDfx().size(), std::size_t{11});
-        QTRY_VERIFY(!windows_->form2().isVisible());
-        QCOMPARE(dialogs_->shown.size(), 1);
-        QCOMPARE(windows_->form2().buffers().threeDfx().front(), std::string("SET SST_GRXCLK=57"));
+        QTRY_COMPARE(run_->windows().form2().buffers().threeDfx().size(), std::size_t{11});
+        QTRY_VERIFY(!run_->windows().form2().isVisible());
+        QCOMPARE(run_->dialogs().shown.size(), 1);
+        QCOMPARE(run_->windows().form2().buffers().threeDfx().front(),
+                 std::string("SET SST_GRXCLK=57"));
         QVERIFY(!form().Button1->isDown());
         // A stray release afterwards clicks nothing more.
         QTest::mouseRelease(form().Button1, Qt::LeftButton);
         QTest::qWait(50);
-        QCOMPARE(windows_->form2().buffers().threeDfx().size(), std::size_t{11});
+        QCOMPARE(run_->windows().form2().buffers().threeDfx().size(), std::size_t{11});
     }
 
     void gammaBoxWithAColourReachesTheThreeDfxBlock() {
@@ -332,12 +321,12 @@ private slots:
         QVERIFY(green->isChecked());
         typeInto("ComboBox7", QStringLiteral("1.55"));
         QTest::keyClick(box("ComboBox7"), Qt::Key_Tab);
-        QVERIFY(dialogs_->shown.isEmpty());
-        QCOMPARE(windows_->gamma.slot(GammaColour::Green), std::string("1.55"));
-        closeWhenShown(windows_->form2());
+        QVERIFY(run_->dialogs().shown.isEmpty());
+        QCOMPARE(run_->windows().gamma.slot(GammaColour::Green), std::string("1.55"));
+        closeWhenShown(run_->windows().form2());
         QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QTRY_VERIFY(!windows_->form2().buffers().threeDfx().empty());
-        const auto& lines = windows_->form2().buffers().threeDfx();
+        QTRY_VERIFY(!run_->windows().form2().buffers().threeDfx().empty());
+        const auto& lines = run_->windows().form2().buffers().threeDfx();
         QVERIFY(std::ranges::count(lines, std::string("SET SST_GGAMMA=1.55")) == 1);
         QVERIFY(std::ranges::count(lines, std::string("SET SST_RGAMMA=1.00")) == 1);
     }
@@ -469,13 +458,13 @@ private slots:
         focusOn(name.constData());
         QWidget* pressed = QApplication::focusWidget();
         const QStringList shortcutsBefore =
-            QDir(home_->desktop()).entryList({QStringLiteral("*.lnk")}, QDir::Files);
+            QDir(run_->home().desktop()).entryList({QStringLiteral("*.lnk")}, QDir::Files);
         bool outputShown = false;
         QTimer watch; // the output window runs modally inside the key press
         connect(&watch, &QTimer::timeout, this, [&] {
-            if (windows_->form2().isVisible()) {
+            if (run_->windows().form2().isVisible()) {
                 outputShown = true;
-                windows_->form2().close();
+                run_->windows().form2().close();
             }
         });
         watch.start(10);
@@ -483,18 +472,18 @@ private slots:
         watch.stop();
 
         const QStringList shortcutsAfter =
-            QDir(home_->desktop()).entryList({QStringLiteral("*.lnk")}, QDir::Files);
+            QDir(run_->home().desktop()).entryList({QStringLiteral("*.lnk")}, QDir::Files);
         const bool showsOutput = name == "Button1" || name == "Button3" || name == "Button4";
         QCOMPARE(outputShown, showsOutput);
         QCOMPARE(shortcutsAfter.size() > shortcutsBefore.size(), name == "Button2");
-        QCOMPARE(windows_->form3().isVisible(), name == "Button5");
-        QCOMPARE(dialogs_->shown, name == "Button6"
-                                      ? QStringList{QStringLiteral("Registry values are removed")}
-                                      : QStringList());
+        QCOMPARE(run_->windows().form3().isVisible(), name == "Button5");
+        QCOMPARE(run_->dialogs().shown,
+                 name == "Button6" ? QStringList{QStringLiteral("Registry values are removed")}
+                                   : QStringList());
         if (name == "Button1")
-            QCOMPARE(windows_->form2().buffers().threeDfx().size(), std::size_t{11});
+            QCOMPARE(run_->windows().form2().buffers().threeDfx().size(), std::size_t{11});
         if (name == "Button3")
-            QVERIFY(!windows_->form2().buffers().console().empty());
+            QVERIFY(!run_->windows().form2().buffers().console().empty());
     }
 
     // Enter elsewhere presses no button: the main window has no default button.
@@ -503,19 +492,20 @@ private slots:
         QTest::keyClick(box("ComboBox1"), Qt::Key_Return);
         focusOn("Edit5");
         QTest::keyClick(form().control("Edit5"), Qt::Key_Return);
-        QVERIFY(windows_->form2().buffers().threeDfx().empty());
-        QVERIFY(
-            QDir(home_->desktop()).entryList({QStringLiteral("Q2*.lnk")}, QDir::Files).isEmpty());
-        QVERIFY(dialogs_->shown.isEmpty());
+        QVERIFY(run_->windows().form2().buffers().threeDfx().empty());
+        QVERIFY(QDir(run_->home().desktop())
+                    .entryList({QStringLiteral("Q2*.lnk")}, QDir::Files)
+                    .isEmpty());
+        QVERIFY(run_->dialogs().shown.isEmpty());
     }
 
     void customAliasWindowOpensOnceAndKeepsItsText() {
         form().PageControl1->setCurrentIndex(3);
         QTest::mouseClick(form().Button5, Qt::LeftButton);
-        QTRY_VERIFY(windows_->form3().isVisible());
-        windows_->form3().Memo1->setPlainText(QStringLiteral("bind x quit"));
+        QTRY_VERIFY(run_->windows().form3().isVisible());
+        run_->windows().form3().Memo1->setPlainText(QStringLiteral("bind x quit"));
         QTest::mouseClick(form().Button5, Qt::LeftButton);
-        QCOMPARE(windows_->form3().Memo1->toPlainText(), QStringLiteral("bind x quit"));
+        QCOMPARE(run_->windows().form3().Memo1->toPlainText(), QStringLiteral("bind x quit"));
         const auto windows = QApplication::topLevelWidgets();
         QCOMPARE(std::ranges::count_if(windows,
                                        [](QWidget* w) {
@@ -528,11 +518,11 @@ private slots:
     void closingTheMainWindowEndsTheProgram() {
         ui::quitWhenClosed(form());
         form().Button5Click();
-        QTRY_VERIFY(windows_->form3().isVisible());
+        QTRY_VERIFY(run_->windows().form3().isVisible());
         bool timedOut = false;
         bool aliasWindowOpenAtClose = false;
         QTimer::singleShot(0, &form(), [&] {
-            aliasWindowOpenAtClose = windows_->form3().isVisible();
+            aliasWindowOpenAtClose = run_->windows().form3().isVisible();
             form().close();
         });
         QTimer::singleShot(5000, qApp, [&] {

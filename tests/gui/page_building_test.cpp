@@ -49,23 +49,13 @@ class PageBuildingTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> home_;
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<ProgramWindows> windows_;
+    std::unique_ptr<ProgramRun> run_;
 
-    TForm1& form() { return windows_->form1(); }
+    TForm1& form() { return run_->form(); }
 
 private slots:
-    void init() {
-        home_ = std::make_unique<TestHome>();
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        windows_ = std::make_unique<ProgramWindows>(*dialogs_);
-    }
-    void cleanup() {
-        windows_.reset();
-        dialogs_.reset();
-        home_.reset();
-    }
+    void init() { run_ = std::make_unique<ProgramRun>(); }
+    void cleanup() { run_.reset(); }
 
     void onlyTheFirstPageIsBuiltAtTheStart() {
         QVERIFY(form().isPageBuilt(0));

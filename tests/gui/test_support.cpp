@@ -2,6 +2,7 @@
 
 #include "ui/custom_alias_window.h"
 #include "ui/main_window.h"
+#include "ui/main_window_pages.h"
 #include "ui/output_window.h"
 
 #include <QApplication>
@@ -83,6 +84,39 @@ ProgramWindows::~ProgramWindows() {
     form3_.reset();
     form2_.reset();
     form1_.reset();
+}
+
+ProgramRun::ProgramRun(Start when) {
+    if (when == Start::Now)
+        start();
+}
+
+ProgramRun::~ProgramRun() {
+    stop();
+}
+
+void ProgramRun::start() {
+    dialogs_ = std::make_unique<RecordingDialogs>();
+    windows_ = std::make_unique<ProgramWindows>(*dialogs_);
+}
+
+void ProgramRun::stop() {
+    windows_.reset();
+    dialogs_.reset();
+}
+
+void ProgramRun::restart() {
+    stop();
+    start();
+}
+
+int pageOf(std::string_view control) {
+    const auto& pages = ui::mainWindowPages();
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        for (const auto& row : pages[i].rows)
+            if (row.name == control)
+                return static_cast<int>(i);
+    return -1;
 }
 
 void closeWhenShown(QWidget& window) {

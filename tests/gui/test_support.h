@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace setwright::ui {
 class TForm1;
@@ -82,6 +83,36 @@ private:
     std::unique_ptr<ui::TForm2> form2_;
     std::unique_ptr<ui::TForm3> form3_;
 };
+
+// One run of the program for a test: a fresh home, dialogs that record, and the three windows.
+// The windows go before the dialogs they use, and both before the home.
+class ProgramRun {
+public:
+    enum class Start { Now, Later };
+    // Later leaves the home to be prepared before start().
+    explicit ProgramRun(Start when = Start::Now);
+    ~ProgramRun();
+
+    // Starts the program in the home, with fresh dialogs (at Start::Later or after stop()).
+    void start();
+    // Ends the program; the home stays.
+    void stop();
+    // Ends this run and starts the next one in the same home.
+    void restart();
+
+    TestHome& home() { return home_; }
+    RecordingDialogs& dialogs() { return *dialogs_; }
+    ProgramWindows& windows() { return *windows_; }
+    ui::TForm1& form() { return windows_->form1(); }
+
+private:
+    TestHome home_;
+    std::unique_ptr<RecordingDialogs> dialogs_;
+    std::unique_ptr<ProgramWindows> windows_;
+};
+
+// The index of the main window's page that holds the control; -1 for an unknown name.
+int pageOf(std::string_view control);
 
 // Closes the window (the output window) as soon as it is shown; gives up after five seconds.
 void closeWhenShown(QWidget& window);
