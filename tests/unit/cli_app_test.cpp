@@ -1,6 +1,7 @@
 // The command line run in-process: parsing, usage errors, the decimal separator, -o files.
 #include "cli/cli_app.h"
 #include "cli/decimal_separator.h"
+#include "cli_test_support.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,18 +16,9 @@
 namespace setwright::cli {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(const std::vector<std::string>& args, char separator = '.') {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCli(args, out, err, separator);
-    return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::readFile;
+using testing::run;
 
 struct UsageCase {
     std::vector<std::string> args;
@@ -153,24 +145,7 @@ TEST(CliApp, TheCLocaleUsesAFullStop) {
     EXPECT_EQ(systemDecimalSeparator(), '.');
 }
 
-struct OutputFile : ::testing::Test {
-    std::filesystem::path dir;
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "setwright-cli-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        // Saving may set up the program's home; keep it inside the test's folder.
-        ASSERT_EQ(setenv("SETWRIGHT_HOME", (dir / "home").c_str(), 1), 0);
-    }
-    void TearDown() override {
-        unsetenv("SETWRIGHT_HOME");
-        std::filesystem::remove_all(dir);
-    }
-    static std::string read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-};
+using OutputFile = testing::CliFolder;
 
 TEST_F(OutputFile, ReceivesTheBytesInsteadOfStandardOutput) {
     const auto path = dir / "alias.cfg";
@@ -182,7 +157,7 @@ TEST_F(OutputFile, ReceivesTheBytesInsteadOfStandardOutput) {
     EXPECT_EQ(r.status, kExitOk);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(read(path), "\r\n");
+    EXPECT_EQ(readFile(path), "\r\n");
 }
 
 TEST_F(OutputFile, AnEmptyBufferGivesAnEmptyFile) {
@@ -212,29 +187,24 @@ TEST(CliApp, AnyFailureIsShownAsAnErrorNotAnAbort) {
     EXPECT_EQ(out.str(), "");
 }
 
-TEST(CliApp, ArgumentsAreConvertedOnceAndTheOutputFileKeepsItsTypedName) {
-    const auto dir = std::filesystem::temp_directory_path() / "setwright-cli-typed";
-    std::filesystem::create_directories(dir);
+// In the test's folder, with the program's home there too: nothing lands beside other runs.
+TEST_F(OutputFile, ArgumentsAreConvertedOnceAndTheOutputFileKeepsItsTypedName) {
     const std::string typed = (dir / "caf\xC3\xA9.txt").string();
-    static std::string typedName;
-    typedName = typed;
     std::ostringstream out;
     std::ostringstream err;
     const int status = runCli(
         {"--set", "Edit4=caf\xC3\xA9", "startup", "-o", typed}, out, err, '.',
         +[](std::string_view text) {
-            if (text == typedName)
+            if (text.ends_with("/caf\xC3\xA9.txt"))
                 return std::string("converted.txt");
             if (text == "Edit4=caf\xC3\xA9")
                 return std::string("Edit4=caf\xE9");
             return std::string(text);
         });
     EXPECT_EQ(status, kExitOk) << err.str();
-    std::ifstream in(typed, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = readFile(typed);
     EXPECT_NE(bytes.find("+set cddir caf\xE9 "), std::string::npos) << bytes;
     EXPECT_FALSE(std::filesystem::exists("converted.txt"));
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -1,11 +1,6 @@
 // setwright-cli --import: saved files read back, in order with the other actions.
-#include "cli/cli_app.h"
+#include "cli_test_support.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,41 +8,11 @@
 namespace setwright::cli {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testing::CliRun;
+using testing::readFile;
+using testing::run;
 
-CliRun run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCli(args, out, err, '.');
-    return {status, out.str(), err.str()};
-}
-
-struct CliImport : ::testing::Test {
-    std::filesystem::path dir;
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "setwright-import-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        ASSERT_EQ(setenv("SETWRIGHT_HOME", (dir / "home").c_str(), 1), 0);
-    }
-    void TearDown() override {
-        unsetenv("SETWRIGHT_HOME");
-        std::filesystem::remove_all(dir);
-    }
-    std::string file(const std::string& name, const std::string& bytes) const {
-        const auto path = dir / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-    static std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-};
+using CliImport = testing::CliFolder;
 
 TEST_F(CliImport, ThreeFilesWriteExactlyWhatTheyWereWrittenFrom) {
     for (const bool gameSpelling : {false, true}) {
@@ -77,7 +42,8 @@ TEST_F(CliImport, ThreeFilesWriteExactlyWhatTheyWereWrittenFrom) {
             const CliRun r = run(args);
             EXPECT_EQ(r.status, kExitOk) << r.err;
             EXPECT_EQ(r.err, "");
-            EXPECT_EQ(r.out, read(path)) << command << (gameSpelling ? " in game spelling" : "");
+            EXPECT_EQ(r.out, readFile(path))
+                << command << (gameSpelling ? " in game spelling" : "");
         }
     }
 }
