@@ -2,6 +2,7 @@
 #include "generators/console_settings.h"
 #include "generators/three_dfx_settings.h"
 #include "model/app_error.h"
+#include "model/ascii_text.h"
 #include "reader/saved_file.h"
 #include "reader/text_lines.h"
 
@@ -24,7 +25,7 @@ std::string_view trimRight(std::string_view text) {
 // command processor keeps the environment's names in capitals), the value verbatim after "=".
 const ThreeDfxSetting* threeDfxSetting(std::string_view line, std::string_view& value) {
     std::string_view rest;
-    if (!equalsIgnoringCase(firstWord(trimLeft(line), rest), "set"))
+    if (!sameAsciiNoCase(firstWord(trimLeft(line), rest), "set"))
         return nullptr;
     rest = trimLeft(rest);
     const std::size_t equals = rest.find('=');
@@ -32,7 +33,7 @@ const ThreeDfxSetting* threeDfxSetting(std::string_view line, std::string_view& 
         return nullptr;
     const std::string_view variable = rest.substr(0, equals);
     for (const ThreeDfxSetting& setting : kThreeDfxSettings) {
-        if (equalsIgnoringCase(variable, setting.variable)) {
+        if (sameAsciiNoCase(variable, setting.variable)) {
             value = rest.substr(equals + 1);
             return &setting;
         }
@@ -66,8 +67,8 @@ struct ConsoleLine {
 const ConsoleSetting* consoleSetting(std::string_view name) {
     const auto it = std::find_if(
         kConsoleSettings.begin(), kConsoleSettings.end(), [name](const ConsoleSetting& setting) {
-            return equalsIgnoringCase(name, setting.programName) ||
-                   (!setting.gameName.empty() && equalsIgnoringCase(name, setting.gameName));
+            return sameAsciiNoCase(name, setting.programName) ||
+                   (!setting.gameName.empty() && sameAsciiNoCase(name, setting.gameName));
         });
     return it == kConsoleSettings.end() ? nullptr : &*it;
 }
@@ -94,10 +95,10 @@ ConsoleLine consoleLine(std::string_view line) {
     // kConsoleBlockEnd, "exec alias.cfg", with any blanks around its two words.
     std::string_view endRest;
     const std::string_view endCommand = firstWord(kConsoleBlockEnd, endRest);
-    if (equalsIgnoringCase(command, endCommand) &&
-        equalsIgnoringCase(trimRight(trimLeft(rest)), trimLeft(endRest)))
+    if (sameAsciiNoCase(command, endCommand) &&
+        sameAsciiNoCase(trimRight(trimLeft(rest)), trimLeft(endRest)))
         return {ConsoleLineKind::End, nullptr, {}};
-    if (!equalsIgnoringCase(command, "set"))
+    if (!sameAsciiNoCase(command, "set"))
         return {ConsoleLineKind::Other, nullptr, {}};
     const ConsoleSetting* setting = consoleSetting(firstWord(trimLeft(rest), rest));
     if (setting == nullptr)
@@ -168,8 +169,8 @@ bool isAliasFileLine(std::string_view line) {
     const std::string_view text = trimLeft(line);
     std::string_view rest;
     const std::string_view command = firstWord(text, rest);
-    return text.empty() || text.starts_with("//") || equalsIgnoringCase(command, "bind") ||
-           equalsIgnoringCase(command, "alias");
+    return text.empty() || text.starts_with("//") || sameAsciiNoCase(command, "bind") ||
+           sameAsciiNoCase(command, "alias");
 }
 
 AliasReading readAlias(const Lines& lines) {

@@ -14,10 +14,6 @@ bool isControlByte(unsigned char c) {
     return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f;
 }
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 } // namespace
 
 std::vector<std::string_view> textLines(std::string_view bytes) {
@@ -55,11 +51,6 @@ std::string_view firstWord(std::string_view text, std::string_view& rest) {
     const auto length = static_cast<std::size_t>(end - text.begin());
     rest = text.substr(length);
     return text.substr(0, length);
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
 } // namespace setwright

@@ -14,7 +14,5 @@ bool isBlank(char c);
 std::string_view trimLeft(std::string_view text);
 // Splits off the first word (up to a blank or tab); the rest keeps its leading blanks.
 std::string_view firstWord(std::string_view text, std::string_view& rest);
-// ASCII letters compared without regard to case; every other byte exactly.
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 } // namespace setwright
