@@ -1,6 +1,6 @@
 #include "ui/custom_alias_window.h"
 
-#include "model/text_order.h"
+#include "generators/own_aliases.h"
 #include "ui/black_panel.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
@@ -99,9 +99,7 @@ void TForm3::setTypedText(const std::string& text) {
 }
 
 void TForm3::Button1Click() {
-    const std::string text = typedText();
-    if (sortsAfter(text, "0"))
-        buffers_.appendAlias(text);
+    appendOwnAliases(typedText(), buffers_);
     hide();
 }
 
