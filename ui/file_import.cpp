@@ -5,6 +5,7 @@
 #include "reader/apply_saved_file.h"
 #include "reader/saved_file.h"
 #include "ui/custom_alias_window.h"
+#include "ui/decimal_separator.h"
 #include "ui/error_guard.h"
 #include "ui/text_codec.h"
 #include "ui/widget_options.h"
@@ -15,7 +16,6 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QKeySequence>
-#include <QLocale>
 #include <QMimeData>
 #include <QShortcut>
 #include <QUrl>
@@ -26,11 +26,6 @@ namespace {
 
 const QString kOpenTitle = QStringLiteral("Read settings files");
 const QString kOpenFilter = QStringLiteral("cfg|*.cfg|bat|*.bat|All files|*");
-
-char systemDecimalSeparator() {
-    const std::string point = toAnsi(QLocale::system().decimalPoint().left(1));
-    return point.empty() ? '.' : point.front();
-}
 
 QString kindName(SavedFileKind kind) {
     switch (kind) {

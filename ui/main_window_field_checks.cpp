@@ -1,11 +1,11 @@
 // The checks that run when the player leaves a checked choice box: which box was left, running
 // its check, and the click that a check's message held up.
 #include "model/field_checks.h"
+#include "ui/decimal_separator.h"
 #include "ui/main_window.h"
 #include "ui/text_codec.h"
 
 #include <QAbstractButton>
-#include <QLocale>
 #include <QTimer>
 
 namespace setwright::ui {
@@ -13,10 +13,8 @@ namespace setwright::ui {
 void TForm1::ComboBoxExit(std::string_view box) {
     bool interrupted = false; // a message or an error box was shown
     run([&] {
-        const QString point = QLocale::system().decimalPoint();
-        const std::string separator = toAnsi(point.left(1));
         try {
-            runLeaveCheck(box, options_, gamma_, separator.empty() ? '.' : separator.front(), [&] {
+            runLeaveCheck(box, options_, gamma_, systemDecimalSeparator(), [&] {
                 interrupted = true;
                 dialogs_.showPlainMessage(this, fromAnsi(kInvalidValueMessage));
             });
