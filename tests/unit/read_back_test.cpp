@@ -6,6 +6,7 @@
 #include "model/option_catalogue.h"
 #include "reader/apply_saved_file.h"
 #include "reader/saved_file.h"
+#include "test_lines.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 
 namespace setwright {
 namespace {
+
+using testing::crlfLines;
 
 // Texts a player might type, odd ones included. (A value's leading blanks and a value wholly in
 // double quotes are the reader's known limits, so none of these has them.)
@@ -63,13 +66,6 @@ void play(std::mt19937& random, Player& player) {
     }
 }
 
-std::string listText(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 enum class Output { ThreeDfx, ConsoleProgram, ConsoleGame, Alias };
 
 std::string write(Output output, Player& player) {
@@ -77,13 +73,13 @@ std::string write(Output output, Player& player) {
     switch (output) {
     case Output::ThreeDfx:
         makeThreeDfxBlock(player.options, player.gamma, buffers);
-        return listText(buffers.threeDfx());
+        return crlfLines(buffers.threeDfx());
     case Output::ConsoleProgram:
         makeConsoleBlock(player.options, buffers, ConsoleSpelling::Program);
-        return listText(buffers.console());
+        return crlfLines(buffers.console());
     case Output::ConsoleGame:
         makeConsoleBlock(player.options, buffers, ConsoleSpelling::Game);
-        return listText(buffers.console());
+        return crlfLines(buffers.console());
     case Output::Alias:
         makeAliasBlocks(player.options, buffers);
         return buffers.aliasText();
