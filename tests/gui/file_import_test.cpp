@@ -141,12 +141,18 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("abcde"));
     }
 
+    // Dropped text goes into the line edit as the line edit takes it.
     void aDropWithoutFilesIsLeftToTheControl() {
         QMimeData data;
         data.setText(QStringLiteral("hello"));
-        QWidget* edit = form().control("Edit5");
+        auto* edit = qobject_cast<QLineEdit*>(form().control("Edit5"));
+        form().PageControl1->setCurrentIndex(pageOf("Edit5"));
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &dropped);
+        QVERIFY2(edit->text().contains(QStringLiteral("hello")), qPrintable(edit->text()));
         QVERIFY(run_->dialogs().shown.isEmpty());
     }
 
