@@ -66,7 +66,6 @@ public:
     // about to show or when a field or control of theirs is asked for.
     bool isPageBuilt(int index) const { return built_[static_cast<std::size_t>(index)]; }
     WidgetOptions& options() { return options_; }
-    FileImport& fileImport() { return *fileImport_; }
     const std::string& installFolder() const { return installFolder_; }
     // The layout scale this window was built with.
     double scaleFactor() const { return scale_; }
