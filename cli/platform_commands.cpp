@@ -1,9 +1,9 @@
 #include "cli/platform_commands.h"
 
 #include "generators/generators.h"
-#include "platform/hive_registry.h"
 #include "platform/startup_icons.h"
 #include "platform/stored_state.h"
+#include "platform/user_registry.h"
 
 #include <optional>
 
@@ -24,18 +24,18 @@ private:
 
 void writeStartupShortcuts(CliContext& context) {
     const HostLayout layout = HostLayout::fromEnvironment();
-    HiveRegistry registry(layout);
-    PBShellLink shellLink(registry, layout);
+    std::unique_ptr<Registry> registry = openUserRegistry(layout);
+    PBShellLink shellLink(*registry, layout);
     std::optional<SettingsStore> heldStore;
-    makeStartupIcons(registry, heldStore, shellLink, planStartupShortcuts(context.options),
+    makeStartupIcons(*registry, heldStore, shellLink, planStartupShortcuts(context.options),
                      context.options.text("Edit5"));
 }
 
 int runUninstallCommand(CliContext& context) {
-    HiveRegistry registry(HostLayout::fromEnvironment());
+    std::unique_ptr<Registry> registry = openUserRegistry(HostLayout::fromEnvironment());
     std::optional<SettingsStore> heldStore;
     PrintedMessages messages(context.out);
-    runPartialUninstall(registry, heldStore, messages);
+    runPartialUninstall(*registry, heldStore, messages);
     context.out.flush();
     return 0;
 }

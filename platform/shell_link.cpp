@@ -1,6 +1,5 @@
 #include "platform/shell_link.h"
 
-#include "platform/hive_registry.h"
 #include "platform/replace_file.h"
 #include "platform/shell_link_format.h"
 

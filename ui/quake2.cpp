@@ -236,8 +236,9 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      layout_(HostLayout::fromEnvironment()), registry_(layout_), PBShellLink1(registry_, layout_),
-      dialogs_(dialogs), gamma_(gamma), scale_(Scale::forWidget(*this).factor()) {
+      layout_(HostLayout::fromEnvironment()), registry_(openUserRegistry(layout_)),
+      PBShellLink1(*registry_, layout_), dialogs_(dialogs), gamma_(gamma),
+      scale_(Scale::forWidget(*this).factor()) {
     useStandInFonts();
     const Scale scale(scale_);
     setObjectName(QStringLiteral("Form1"));
@@ -605,7 +606,7 @@ private:
 void TForm1::FormCreate() {
     run([this] {
         DialogInstallFolderPrompt prompt(dialogs_);
-        runStartUp(registry_, heldStore_, PBShellLink1, prompt, *Animate2, installFolder_);
+        runStartUp(*registry_, heldStore_, PBShellLink1, prompt, *Animate2, installFolder_);
     });
 }
 
@@ -619,7 +620,7 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
     run([this] {
-        makeStartupIcons(registry_, heldStore_, PBShellLink1, planStartupShortcuts(options_),
+        makeStartupIcons(*registry_, heldStore_, PBShellLink1, planStartupShortcuts(options_),
                          options_.text("Edit5"));
     });
 }
@@ -650,7 +651,7 @@ void TForm1::Button5Click() {
 void TForm1::Button6Click() {
     run([this] {
         DialogPlainMessages messages(dialogs_, this);
-        runPartialUninstall(registry_, heldStore_, messages);
+        runPartialUninstall(*registry_, heldStore_, messages);
     });
 }
 

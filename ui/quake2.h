@@ -2,10 +2,10 @@
 // The main window: five pages of option fields, the action buttons, the animation above the
 // pages, and the checks that run when the player leaves a checked choice box.
 #include "model/gamma_store.h"
-#include "platform/hive_registry.h"
 #include "platform/host_paths.h"
 #include "platform/settings_store.h"
 #include "platform/shell_link.h"
+#include "platform/user_registry.h"
 #include "ui/dialogs.h"
 #include "ui/main_window_pages.h"
 #include "ui/widget_options.h"
@@ -37,7 +37,7 @@ class TForm1 : public QWidget {
 
     // The registry and where it lives come first: the shortcut writer is built from them.
     HostLayout layout_;
-    HiveRegistry registry_;
+    std::unique_ptr<Registry> registry_;
 
 public:
     // Skip leaves out the start-up (stored state, first start, animation), for screenshots.
