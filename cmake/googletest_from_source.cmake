@@ -1,6 +1,6 @@
 # GoogleTest and GoogleMock compiled with this build's compiler from a source tree (Debian's
-# googletest package installs one in /usr/src/googletest), under the names find_package(GTest)
-# gives, so the tests link the same way in every build.
+# googletest package installs one in /usr/src/googletest). Its own build names them as
+# find_package(GTest) does (GTest::gtest_main, ...), so the tests link the same way in every build.
 set(SETWRIGHT_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest source tree")
 if(NOT EXISTS ${SETWRIGHT_GOOGLETEST_SOURCE}/CMakeLists.txt)
     message(FATAL_ERROR "No GoogleTest sources in ${SETWRIGHT_GOOGLETEST_SOURCE} "
@@ -15,5 +15,4 @@ add_subdirectory(${SETWRIGHT_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest E
                  SYSTEM)
 foreach(target gtest gtest_main gmock gmock_main)
     target_compile_options(${target} PRIVATE -w)
-    add_library(GTest::${target} ALIAS ${target})
 endforeach()
