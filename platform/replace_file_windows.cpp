@@ -36,6 +36,10 @@ private:
     HANDLE handle_;
 };
 
+// What a replaced file keeps of its attributes (read-only files are refused before).
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
 std::string errorText(DWORD error) {
     return "Windows error " + std::to_string(error);
 }
@@ -114,6 +118,10 @@ void replaceFile(const fs::path& target, std::string_view bytes) {
         discard(Stage::Write, GetLastError());
     if (!file.close())
         discard(Stage::Write, GetLastError());
+    // ReplaceFileW carries the old file's attributes over on Windows; Wine's does not, so the new
+    // file gets them first.
+    if (exists)
+        SetFileAttributesW(temporary.c_str(), attributes & kKeptAttributes);
 
     const bool replaced =
         exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,

@@ -1,13 +1,14 @@
 #!/bin/sh
 # Cross-builds the core, platform and CLI for 64-bit Windows with their tests and runs them under
 # Wine, in a fresh Wine prefix inside the build folder.
-# Usage: scripts/test-windows.sh [BUILD-FOLDER [HOST-SETWRIGHT-CLI]]
-# With a host build's setwright-cli, the end-to-end test also compares every command's bytes.
+# Usage: scripts/test-windows.sh [BUILD-FOLDER [HOST-BUILD-FOLDER]]
+# With a Linux build of the same source, the tests also compare the generated files and every
+# command's output with that build's.
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build-win}
-host_cli=${2:-}
-[ -z "$host_cli" ] || host_cli=$(realpath "$host_cli")
+host_build=${2:-}
+[ -z "$host_build" ] || host_build=$(realpath "$host_build")
 jobs="$(nproc)"
 
 mkdir -p "$build"
@@ -34,6 +35,6 @@ launcher=""
 if command -v ccache >/dev/null 2>&1; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_GUI=OFF -DSETWRIGHT_TESTS=ON \
-    -DSETWRIGHT_HOST_CLI="$host_cli" $launcher >/dev/null
+    -DSETWRIGHT_HOST_BUILD="$host_build" $launcher >/dev/null
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs"

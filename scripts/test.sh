@@ -21,7 +21,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 phase "cross build for Windows and test under Wine (core, platform, CLI)"
-scripts/test-windows.sh build-win build/cli/setwright-cli
+scripts/test-windows.sh build-win build
 
 if [ -x scripts/fuzz.sh ]; then
     phase "bounded fuzz run"

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::readBytes;
 
-struct Run {
+struct CliRun {
     DWORD status = 0;
     std::string out;
     std::string err;
@@ -29,7 +29,7 @@ fs::path cliProgram() {
 class CliWindowsTest : public testing::ScratchFolder {
 protected:
     // Starts the program with the given command line (after its name) and waits for it.
-    Run run(const std::wstring& arguments) {
+    CliRun run(const std::wstring& arguments) {
         const fs::path outFile = folder() / "out.bin";
         const fs::path errFile = folder() / "err.bin";
         SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -45,7 +45,7 @@ protected:
         startup.hStdError = err;
         std::wstring commandLine = L"\"" + cliProgram().wstring() + L"\" " + arguments;
         PROCESS_INFORMATION process{};
-        Run result;
+        CliRun result;
         if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                            folder().c_str(), &startup, &process)) {
             WaitForSingleObject(process.hProcess, INFINITE);
@@ -73,7 +73,7 @@ protected:
 TEST_F(CliWindowsTest, OutputsAreWrittenInBinaryWithTheirOwnLineEnds) {
     for (const char* command : {"3dfx", "console", "alias", "startup"}) {
         SCOPED_TRACE(command);
-        const Run r = run(std::wstring(command, command + std::strlen(command)));
+        const CliRun r = run(std::wstring(command, command + std::strlen(command)));
         EXPECT_EQ(r.status, 0u);
         EXPECT_EQ(r.out, inProcess({command}));
         EXPECT_EQ(r.out.find("\r\r\n"), std::string::npos);
@@ -81,14 +81,14 @@ TEST_F(CliWindowsTest, OutputsAreWrittenInBinaryWithTheirOwnLineEnds) {
 }
 
 TEST_F(CliWindowsTest, ArgumentsArriveAsWindows1252) {
-    const Run r = run(L"--set \"caf\u00E9 \u20AC=1\" 3dfx");
+    const CliRun r = run(L"--set \"caf\u00E9 \u20AC=1\" 3dfx");
     EXPECT_EQ(r.status, static_cast<DWORD>(cli::kExitUsage));
     EXPECT_EQ(r.err, "setwright-cli: unknown field 'caf\xE9 \x80'\n"
                      "Try 'setwright-cli --help' for more information.\n");
 }
 
 TEST_F(CliWindowsTest, AnArgumentWindows1252CannotHoldIsRefused) {
-    const Run r = run(L"--set \"Edit5=c:\\\u4E2D\\quake2.exe\" startup");
+    const CliRun r = run(L"--set \"Edit5=c:\\\u4E2D\\quake2.exe\" startup");
     EXPECT_EQ(r.status, static_cast<DWORD>(cli::kExitUsage));
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "setwright-cli: argument 2 holds a character that Windows-1252 cannot hold\n");

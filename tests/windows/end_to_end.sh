@@ -20,7 +20,7 @@ trap cleanup EXIT
 export SETWRIGHT_HOME="$work/home"
 
 fail() {
-    echo "FAIL: $*" >&2
+    printf 'FAIL: %s\n' "$*" >&2
     exit 1
 }
 
@@ -51,14 +51,14 @@ out=$("$wine" "$cli" uninstall) || fail "uninstall failed"
 if "$wine" reg query 'HKCU\tobrix' >/dev/null 2>&1; then
     fail "HKCU\\tobrix is still there after uninstall"
 fi
-echo "uninstall: HKCU\\tobrix removed"
+printf '%s\n' 'uninstall: HKCU\tobrix removed'
 
 # The shortcut starts the game program with the plan's arguments in the plan's folder.
 mkdir -p "$game"
 cp "$probe" "$game/quake2.exe"
 plan=$("$wine" "$cli" startup) || fail "startup failed"
 arguments=$(printf '%s\n' "$plan" | sed -n 's/^plain-start\t//p')
-"$wine" "$cli" startup --write || fail "startup --write failed"
+"$wine" "$cli" startup --write >/dev/null || fail "startup --write failed"
 
 desktop_value=$("$wine" reg query \
     'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' /v Desktop |
@@ -67,7 +67,7 @@ desktop_value=$("$wine" reg query \
 desktop=$(WINEDEBUG=-all winepath -u "$desktop_value" 2>/dev/null)
 shortcut="$desktop/Q2startup by Tobrix.lnk"
 [ -f "$shortcut" ] || fail "no shortcut at $shortcut"
-echo "startup --write: $desktop_value\\Q2startup by Tobrix.lnk"
+printf 'startup --write: %s\n' "$desktop_value\\Q2startup by Tobrix.lnk"
 
 "$wine" start /unix "$shortcut" >/dev/null 2>&1 || fail "wine start on the shortcut"
 record="$game/start_probe_record.txt"
@@ -88,7 +88,7 @@ esac
 tail=${command_line#*quake2.exe\" }
 [ "$tail" != "$command_line" ] || tail=${command_line#*quake2.exe }
 [ "$tail" = "$arguments" ] || fail "arguments '$tail', the plan has '$arguments'"
-echo "start: c:\\quake2\\quake2.exe started in $folder with the plan's arguments"
+printf '%s\n' "start: c:\\quake2\\quake2.exe started in $folder with the plan's arguments"
 
 # No hive file anywhere the program could have put one.
 found=$(find "$work" "$WINEPREFIX/drive_c" -iname user.reg 2>/dev/null || true)

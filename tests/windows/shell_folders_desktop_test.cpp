@@ -27,6 +27,8 @@ protected:
         if (saved_)
             writeRaw(kShellFolders, L"Desktop", saved_->type, saved_->bytes.data(),
                      static_cast<DWORD>(saved_->bytes.size()));
+        else
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, kShellFolders.c_str(), L"Desktop");
         ScratchFolder::TearDown();
     }
     void recordDesktop(const std::wstring& folder, DWORD type = REG_SZ) {
