@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,17 +96,27 @@ TEST(CliApp, TheCLocaleUsesAFullStop) {
     EXPECT_EQ(systemDecimalSeparator(), '.');
 }
 
+// Sets the variable, or removes it when value is empty.
+void setEnvironment(const char* name, const std::string& value) {
+#ifdef _WIN32
+    ASSERT_EQ(_putenv_s(name, value.c_str()), 0);
+#else
+    ASSERT_EQ(value.empty() ? unsetenv(name) : setenv(name, value.c_str(), 1), 0);
+#endif
+}
+
 struct OutputFile : ::testing::Test {
     std::filesystem::path dir;
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "setwright-cli-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        std::random_device random;
+        dir = std::filesystem::temp_directory_path() /
+              ("setwright-cli-" + std::to_string(random()) + "-" + std::to_string(random()));
+        ASSERT_TRUE(std::filesystem::create_directory(dir));
         // Saving may set up the program's home; keep it inside the test's folder.
-        ASSERT_EQ(setenv("SETWRIGHT_HOME", (dir / "home").c_str(), 1), 0);
+        setEnvironment("SETWRIGHT_HOME", (dir / "home").string());
     }
     void TearDown() override {
-        unsetenv("SETWRIGHT_HOME");
+        setEnvironment("SETWRIGHT_HOME", "");
         std::filesystem::remove_all(dir);
     }
     static std::string read(const std::filesystem::path& path) {

@@ -15,6 +15,7 @@ work=$(mktemp -d)
 game="$WINEPREFIX/drive_c/quake2"
 cleanup() {
     rm -rf "$work" "$game"
+    "$wine" reg delete 'HKCU\tobrix' /f >/dev/null 2>&1 || true # the shortcuts' settings store made it
 }
 trap cleanup EXIT
 export SETWRIGHT_HOME="$work/home"
