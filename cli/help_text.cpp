@@ -24,6 +24,7 @@ std::string indented(std::string_view text, std::string_view indent) {
 std::string helpText() {
     std::string text =
         "Usage: setwright-cli [ACTION]... COMMAND [-o FILE]\n"
+        "       setwright-cli --help\n"
         "\n"
         "Starts from the program's defaults, applies the actions in order, then prints what\n"
         "the command's button would produce.\n"

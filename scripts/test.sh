@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the normal build, then the core and
-# platform again under AddressSanitizer and UndefinedBehaviorSanitizer, then the core, platform and
-# CLI cross-built for Windows and tested under Wine, then a bounded fuzz run.
+# Installs what is missing, builds, and runs every test: the normal build, its install and Debian
+# package, then the core and platform again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the core, platform and CLI cross-built for Windows and tested under Wine, then a bounded
+# fuzz run.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,6 +14,9 @@ phase "build and test (Release)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+
+phase "install, validate, run from the prefix, Debian package"
+scripts/check-install.sh build
 
 phase "build and test with sanitizers (core, platform, CLI)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSETWRIGHT_SANITIZE=ON -DSETWRIGHT_GUI=OFF >/dev/null

@@ -51,6 +51,8 @@ SetwrightApplication::SetwrightApplication(int& argc, char** argv) : QApplicatio
     // set as Qt's display name: on X11 Qt would append that to every other window's caption
     // (the output window's "Setwright for Quake2").
     setApplicationName(QStringLiteral("setwright"));
+    // Lets the desktop match the windows with the installed launcher and its icon.
+    setDesktopFileName(QStringLiteral(SETWRIGHT_APP_ID));
     setStyle(new HintTimingStyle); // the application owns it
 }
 

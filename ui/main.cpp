@@ -2,6 +2,7 @@
 // output window, custom-alias window) and the event loop until the main window is closed.
 #include "model/gamma_store.h"
 #include "ui/app_start.h"
+#include "ui/command_line_help.h"
 #include "ui/program_icon.h"
 #include "ui/qt_dialogs.h"
 #include "ui/quake2.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -24,6 +26,7 @@ struct Arguments {
     const char* screenshotFolder = nullptr;
     int screenshotDpi = 120; // --dpi N: look at the layout on a screen of another resolution
     bool quitAfterFirstPaint = false;
+    bool help = false;
 };
 
 Arguments readArguments(int argc, char** argv) {
@@ -35,6 +38,8 @@ Arguments readArguments(int argc, char** argv) {
             args.screenshotDpi = std::clamp(std::atoi(argv[++i]), 48, 480);
         else if (std::strcmp(argv[i], "--quit-after-first-paint") == 0)
             args.quitAfterFirstPaint = true;
+        else if (std::strcmp(argv[i], "--help") == 0)
+            args.help = true;
     }
     return args;
 }
@@ -79,6 +84,11 @@ int takeScreenshots(int argc, char** argv, const char* folder, int dpi) {
 int main(int argc, char** argv) {
     using namespace setwright::ui;
     const Arguments args = readArguments(argc, argv);
+    if (args.help) { // before any window system is reached: works without a display
+        const std::string_view text = setwright::ui::commandLineHelp();
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return 0;
+    }
     if (args.screenshotFolder)
         return takeScreenshots(argc, argv, args.screenshotFolder, args.screenshotDpi);
 

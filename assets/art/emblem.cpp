@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace setwright::art {
 
@@ -228,7 +229,8 @@ EmblemRaster rasterise(const std::vector<Shape>& shapes, int width, int height,
         }
     }
 
-    EmblemRaster raster{width, height, std::vector<int>(pixels, -1), std::vector<double>(pixels)};
+    EmblemRaster raster{width, height, std::vector<int>(pixels, -1), std::vector<double>(pixels),
+                        std::vector<double>(pixels)};
     for (std::size_t i = 0; i < pixels; ++i) {
         const auto& c = counts[i];
         const auto best = std::max_element(c.begin(), c.end());
@@ -236,6 +238,7 @@ EmblemRaster rasterise(const std::vector<Shape>& shapes, int width, int height,
             continue;
         raster.material[i] = static_cast<int>(best - c.begin());
         raster.level[i] = sums[i] / (n * n);
+        raster.coverage[i] = static_cast<double>(std::accumulate(c.begin(), c.end(), 0)) / (n * n);
     }
     return raster;
 }

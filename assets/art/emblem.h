@@ -47,8 +47,9 @@ struct Placement {
 struct EmblemRaster {
     int width = 0;
     int height = 0;
-    std::vector<int> material; // -1 where nothing is drawn
-    std::vector<double> level; // 0..1
+    std::vector<int> material;    // -1 where nothing is drawn
+    std::vector<double> level;    // 0..1
+    std::vector<double> coverage; // 0..1: the share of the pixel that any shape covers
 };
 
 EmblemRaster rasterise(const std::vector<Shape>& shapes, int width, int height,

@@ -62,6 +62,27 @@ private slots:
         QVERIFY(QDir(home.path()).isEmpty());
     }
 
+    void helpNeedsNoDisplayAndTouchesNothing() {
+        QTemporaryDir home;
+        QProcessEnvironment env = environmentWithHome(home.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")); // with no display
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(kProgram,
+                      {QStringLiteral("--dpi"), QStringLiteral("96"), QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QByteArray out = program.readAllStandardOutput();
+        QVERIFY(out.startsWith("Usage: setwright [OPTION]...\n"));
+        for (const char* option : {"--screenshot FOLDER", "--dpi N", "--quit-after-first-paint"})
+            QVERIFY2(out.contains(option), option);
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        QVERIFY(QDir(home.path()).isEmpty());
+    }
+
     void quitAfterFirstPaintOnANormalStart() {
         QTemporaryDir home;
         QFile hive(QDir(home.path()).filePath(QStringLiteral("user.reg")));
