@@ -30,6 +30,16 @@ void BM_ConsoleBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_ConsoleBlock);
 
+void BM_ConsoleBlockGameSpelling(benchmark::State& state) {
+    const OptionValues options;
+    OutputBuffers buffers;
+    for (auto _ : state) {
+        makeConsoleBlock(options, buffers, ConsoleSpelling::Game);
+        benchmark::DoNotOptimize(buffers.console().data());
+    }
+}
+BENCHMARK(BM_ConsoleBlockGameSpelling);
+
 void BM_AliasBlocks(benchmark::State& state) {
     OptionValues options;
     for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox15", "CheckBox18",

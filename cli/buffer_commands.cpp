@@ -29,7 +29,7 @@ int runThreeDfxCommand(CliContext& context) {
 }
 
 int runConsoleCommand(CliContext& context) {
-    makeConsoleBlock(context.options, context.buffers);
+    makeConsoleBlock(context.options, context.buffers, context.consoleSpelling);
     emitOutput(context, savedListText(context.buffers.console()));
     return 0;
 }

@@ -36,8 +36,15 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (applyActions(request.actions, options, gamma, decimalSeparator, err)) {
             status = kExitFailedCheck;
         }
-        CliContext context{options, gamma, buffers,         request.flags, request.outputFile,
-                           out,     err,   decimalSeparator};
+        CliContext context{options,
+                           gamma,
+                           buffers,
+                           request.flags,
+                           request.outputFile,
+                           out,
+                           err,
+                           decimalSeparator,
+                           request.gameSpelling ? ConsoleSpelling::Game : ConsoleSpelling::Program};
         const CliCommand* command = findCliCommand(request.command);
         if (command->run(context) != kExitOk) {
             status = kExitFailedCheck;

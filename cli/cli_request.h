@@ -15,6 +15,8 @@ struct FieldAction {
 
 struct CliRequest {
     bool help = false;
+    // "--game-spelling": the console block under the names the game reads.
+    bool gameSpelling = false;
     std::vector<FieldAction> actions;      // in the order given
     std::string command;                   // a name from the command table
     std::vector<std::string> flags;        // the command's own switches, e.g. "--write"

@@ -1,6 +1,7 @@
 #pragma once
 // The command table. Each command is one small function; adding a command means adding a row
 // (and its function) to cliCommands().
+#include "generators/console_settings.h"
 #include "generators/output_buffers.h"
 #include "model/gamma_store.h"
 #include "model/option_values.h"
@@ -24,6 +25,7 @@ struct CliContext {
     std::ostream& out;
     std::ostream& err;
     char decimalSeparator;
+    ConsoleSpelling consoleSpelling;
 
     bool hasFlag(std::string_view flag) const;
 };

@@ -49,6 +49,11 @@ bool isAction(const std::string& arg) {
     return arg == "--set" || arg == "--tick" || arg == "--untick";
 }
 
+// Switches of the whole run, taken anywhere among the actions.
+bool isRunSwitch(const std::string& arg) {
+    return arg == "--game-spelling";
+}
+
 } // namespace
 
 CliRequest parseCommandLine(const std::vector<std::string>& args) {
@@ -60,8 +65,13 @@ CliRequest parseCommandLine(const std::vector<std::string>& args) {
 
     std::size_t i = 0;
     // Actions come first, in the order they are to be applied.
-    while (i < args.size() && isAction(args[i])) {
+    while (i < args.size() && (isAction(args[i]) || isRunSwitch(args[i]))) {
         const std::string& option = args[i];
+        if (option == "--game-spelling") {
+            request.gameSpelling = true;
+            ++i;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             throw UsageError(option + " needs an argument");
         }
@@ -94,7 +104,7 @@ CliRequest parseCommandLine(const std::vector<std::string>& args) {
         } else if (std::find(command->flags.begin(), command->flags.end(), arg) !=
                    command->flags.end()) {
             request.flags.push_back(arg);
-        } else if (isAction(arg)) {
+        } else if (isAction(arg) || isRunSwitch(arg)) {
             throw UsageError("'" + arg + "' must come before the command");
         } else {
             throw UsageError("unexpected argument '" + arg + "' after '" + request.command + "'");

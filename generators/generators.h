@@ -1,6 +1,7 @@
 #pragma once
 // The four generators. They read option values through OptionReader and never trim, convert or
 // re-format a value.
+#include "generators/console_settings.h"
 #include "generators/output_buffers.h"
 #include "model/gamma_store.h"
 #include "model/option_values.h"
@@ -14,8 +15,10 @@ namespace setwright {
 // Fills empty gamma slots with "1.00", then appends the eleven SET lines to the 3dfx buffer.
 void makeThreeDfxBlock(const OptionReader& options, GammaStore& gamma, OutputBuffers& buffers);
 
-// Replaces the console buffer with the 22 console settings and "exec alias.cfg".
-void makeConsoleBlock(const OptionReader& options, OutputBuffers& buffers);
+// Replaces the console buffer with the 22 console settings and "exec alias.cfg". In game
+// spelling a row the game has no setting for becomes its comment line.
+void makeConsoleBlock(const OptionReader& options, OutputBuffers& buffers,
+                      ConsoleSpelling spelling = ConsoleSpelling::Program);
 
 // Appends the ticked alias blocks, in their fixed order, to the alias buffer.
 void makeAliasBlocks(const OptionReader& options, OutputBuffers& buffers);

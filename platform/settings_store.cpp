@@ -19,9 +19,14 @@ bool SettingsStore::sectionExists() const {
 }
 
 std::string SettingsStore::readString(std::string_view name, const std::string& fallback) const {
+    return readStringOf(sectionPath(), name, fallback);
+}
+
+std::string SettingsStore::readStringOf(const std::string& key, std::string_view name,
+                                        const std::string& fallback) const {
     if (!open_)
         return fallback;
-    std::optional<RegistryValue> value = registry_->readValue(sectionPath(), name);
+    std::optional<RegistryValue> value = registry_->readValue(key, name);
     if (!value)
         return fallback;
     if (value->data.empty())
@@ -36,6 +41,15 @@ void SettingsStore::writeString(std::string_view name, std::string_view text) {
         throw AppError("Failed to create key " + std::string(settingsSection));
     if (!registry_->setStringValue(sectionPath(), name, text))
         throw AppError("Failed to set data for '" + std::string(name) + "'");
+}
+
+bool SettingsStore::gameSpelling() const {
+    return readStringOf(std::string(programKey), gameSpellingValueName, "") == "1";
+}
+
+void SettingsStore::setGameSpelling(bool on) {
+    if (!open_ || !registry_->setStringValue(programKey, gameSpellingValueName, on ? "1" : "0"))
+        throw AppError("Failed to set data for '" + std::string(gameSpellingValueName) + "'");
 }
 
 } // namespace setwright

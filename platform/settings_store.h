@@ -1,7 +1,8 @@
 #pragma once
 // The program's settings in the registry: the program key "tobrix" under HKEY_CURRENT_USER and its
 // settings section "tobrix" holding the string values "filename" (clip path) and "fileico" (icon
-// path).
+// path). The "Game spelling" choice is a value of the program key itself ("GameSpelling"): the
+// settings section's presence means a completed first start, so nothing else may create it.
 #include "platform/registry.h"
 
 #include <string>
@@ -13,6 +14,7 @@ inline constexpr std::string_view programKey = "tobrix";
 inline constexpr std::string_view settingsSection = "tobrix";
 inline constexpr std::string_view clipValueName = "filename";
 inline constexpr std::string_view iconValueName = "fileico";
+inline constexpr std::string_view gameSpellingValueName = "GameSpelling";
 
 class SettingsStore {
 public:
@@ -30,11 +32,20 @@ public:
     // Creates the section when missing ("Failed to create key tobrix"), then sets a REG_SZ value
     // ("Failed to set data for '<name>'").
     void writeString(std::string_view name, std::string_view text);
+    // The "Game spelling" choice: on when the program key's value "GameSpelling" is "1"; off
+    // when it is missing or holds any other text. Another type than REG_SZ / REG_EXPAND_SZ
+    // throws as readString does.
+    bool gameSpelling() const;
+    // Sets "GameSpelling" to "1" or "0" (AppError "Failed to set data for 'GameSpelling'").
+    void setGameSpelling(bool on);
     // Lets go of the key; later reads give defaults and writes fail as above.
     void close() { open_ = false; }
     bool holdsKey() const { return open_; }
 
 private:
+    std::string readStringOf(const std::string& key, std::string_view name,
+                             const std::string& fallback) const;
+
     Registry* registry_;
     bool open_ = false;
 };

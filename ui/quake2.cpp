@@ -489,6 +489,7 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
         // Two pixels to spare: neighbouring radio buttons overlap by that much.
         button->setFont(fittedFont(baseFont, caption, scale.px(visibleWidth) - indicator - 1));
         button->installEventFilter(this);
+        connectTickBox(row.name, button);
         options_.add(row.name, button);
         widget = button;
         break;
@@ -561,6 +562,14 @@ void TForm1::connectButton(std::string_view name, QPushButton* button) {
         }
 }
 
+void TForm1::connectTickBox(std::string_view name, QAbstractButton* box) {
+    if (name != "CheckBox21")
+        return;
+    CheckBox21 = static_cast<QCheckBox*>(box);
+    CheckBox21->setChecked(gameSpellingAtStart_);
+    connect(CheckBox21, &QCheckBox::clicked, this, &TForm1::CheckBox21Click);
+}
+
 QWidget* TForm1::control(std::string_view name) const {
     // Building a page on first need changes no value the caller can see: the page's controls
     // come with their defaults, as if they had been there from the start.
@@ -608,6 +617,14 @@ void TForm1::FormCreate() {
         DialogInstallFolderPrompt prompt(dialogs_);
         runStartUp(*registry_, heldStore_, PBShellLink1, prompt, *Animate2, installFolder_);
     });
+    // Also after a start-up that stopped at the clip; not when the registry could not be read
+    // at all (that was shown already).
+    run([this] {
+        if (heldStore_)
+            gameSpellingAtStart_ = heldStore_->gameSpelling();
+        if (CheckBox21)
+            CheckBox21->setChecked(gameSpellingAtStart_);
+    });
 }
 
 void TForm1::Button1Click() {
@@ -628,7 +645,9 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
     run([this] {
         requireWindows();
-        makeConsoleBlock(options_, form2_->buffers());
+        const bool game = CheckBox21 && CheckBox21->isChecked();
+        makeConsoleBlock(options_, form2_->buffers(),
+                         game ? ConsoleSpelling::Game : ConsoleSpelling::Program);
         form2_->showModal();
     });
 }
@@ -652,6 +671,15 @@ void TForm1::Button6Click() {
     run([this] {
         DialogPlainMessages messages(dialogs_, this);
         runPartialUninstall(*registry_, heldStore_, messages);
+    });
+}
+
+void TForm1::CheckBox21Click() {
+    run([this] {
+        // A store of its own, as for every shortcut: one whose key could not be opened before
+        // gets another chance, and after Partial Uninstall the program key comes back.
+        heldStore_.emplace(*registry_);
+        heldStore_->setGameSpelling(CheckBox21->isChecked());
     });
 }
 

@@ -20,6 +20,7 @@
 #include <string_view>
 
 class QAbstractButton;
+class QCheckBox;
 class QCompleter;
 class QFrame;
 class QLabel;
@@ -75,6 +76,7 @@ public:
     QPushButton* Button4 = nullptr;
     QPushButton* Button5 = nullptr;
     QPushButton* Button6 = nullptr;
+    QCheckBox* CheckBox21 = nullptr; // "Game spelling" on the console page
     ui::Animate2* Animate2 = nullptr;
     PBShellLink PBShellLink1;
 
@@ -85,6 +87,8 @@ public:
     void Button4Click();
     void Button5Click();
     void Button6Click();
+    // "Game spelling" ticked or unticked: the choice is stored at once.
+    void CheckBox21Click();
     // ComboBox1Exit ... ComboBox36Exit: the check of the named box.
     void ComboBoxExit(std::string_view box);
 
@@ -100,6 +104,7 @@ private:
     QWidget* buildControl(const ControlRow& row, QWidget* panel, int visibleWidth,
                           QCompleter& placeholder);
     void connectButton(std::string_view name, QPushButton* button);
+    void connectTickBox(std::string_view name, QAbstractButton* box);
     void linkTabOrder();
     const QPixmap& pageBackdrop(QSize size);
     void requireWindows() const;
@@ -126,6 +131,7 @@ private:
     QPointer<QAbstractButton> replayClick_;
 
     std::optional<SettingsStore> heldStore_; // the settings store opened last
+    bool gameSpellingAtStart_ = false;       // as stored, for CheckBox21 when its page is built
     std::string installFolder_;
     QPointer<TForm2> form2_;
     QPointer<TForm3> form3_;

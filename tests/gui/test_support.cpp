@@ -29,7 +29,7 @@ QString RecordingDialogs::askText(QWidget*, const QString& caption, const QStrin
 }
 
 std::optional<QString> RecordingDialogs::askSaveFileName(QWidget*, const ui::SaveRequest&) {
-    return std::nullopt;
+    return saveAnswer;
 }
 
 TestHome::TestHome() {

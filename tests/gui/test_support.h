@@ -41,6 +41,8 @@ public:
     QList<AskTextCall> asked;
     // The answer to the input box; nothing means Cancel (the default text).
     std::optional<QString> answer;
+    // The answer to every save dialog (a host path); nothing means Cancel.
+    std::optional<QString> saveAnswer;
     // Runs inside a plain message box (while it is "open").
     std::function<void()> whileMessageOpen;
 };

@@ -113,5 +113,75 @@ TEST_F(SettingsStoreTest, AStoreWithoutItsKeyGivesDefaultsAndRefusesWrites) {
     EXPECT_EQ(messageOf([&] { open.writeString("filename", "x"); }), "Failed to create key tobrix");
 }
 
+// The choice lives on the program key itself: storing it never creates the settings section,
+// whose presence is what tells a completed first start.
+TEST_F(SettingsStoreTest, GameSpellingIsAValueOfTheProgramKey) {
+    HiveRegistry registry(layout());
+    SettingsStore store(registry);
+    EXPECT_FALSE(store.gameSpelling());
+    store.setGameSpelling(true);
+    EXPECT_EQ(*registry.readValue("tobrix", "GameSpelling"),
+              (RegistryValue{reg_type::string, "1"}));
+    EXPECT_FALSE(store.sectionExists());
+    EXPECT_FALSE(registry.keyExists("tobrix\\tobrix"));
+    EXPECT_TRUE(SettingsStore(registry).gameSpelling());
+    store.setGameSpelling(false);
+    EXPECT_EQ(*registry.readValue("tobrix", "GameSpelling"),
+              (RegistryValue{reg_type::string, "0"}));
+    EXPECT_FALSE(SettingsStore(registry).gameSpelling());
+    EXPECT_TRUE(registry.deleteKeyTree("tobrix"));
+    EXPECT_FALSE(SettingsStore(registry).gameSpelling());
+}
+
+TEST_F(SettingsStoreTest, GameSpellingReadsOnlyTheStringOneAsOn) {
+    struct Case {
+        const char* line; // the value as a hive line
+        bool on;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{"\"GameSpelling\"=\"1\"", true, ""},
+          Case{"\"gamespelling\"=\"1\"", true, ""}, // names ignore case
+          Case{"\"GameSpelling\"=hex(2):31,00", true, ""},
+          Case{"\"GameSpelling\"=\"0\"", false, ""}, Case{"\"GameSpelling\"=\"\"", false, ""},
+          Case{"\"GameSpelling\"=\"yes\"", false, ""}, Case{"\"GameSpelling\"=\" 1\"", false, ""},
+          Case{"\"Other\"=\"1\"", false, ""},
+          Case{"\"GameSpelling\"=dword:00000001", false, "Invalid data type for 'GameSpelling'"}}) {
+        writeBytes(hive(), std::string("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix]\r\n") + c.line +
+                               "\r\n");
+        HiveRegistry registry(layout());
+        SettingsStore store(registry);
+        if (*c.error) {
+            EXPECT_EQ(messageOf([&] { store.gameSpelling(); }), c.error) << c.line;
+        } else {
+            EXPECT_EQ(store.gameSpelling(), c.on) << c.line;
+        }
+    }
+    // A value of the same name in the settings section is not the choice.
+    writeHive("\"GameSpelling\"=\"1\"\r\n");
+    HiveRegistry registry(layout());
+    EXPECT_FALSE(SettingsStore(registry).gameSpelling());
+}
+
+TEST_F(SettingsStoreTest, GameSpellingWithoutItsKeyReadsOffAndRefusesToStore) {
+    std::filesystem::create_directories(home());
+    blockChanges();
+    HiveRegistry registry(layout());
+    SettingsStore store(registry);
+    EXPECT_FALSE(store.gameSpelling());
+    EXPECT_EQ(messageOf([&] { store.setGameSpelling(true); }),
+              "Failed to set data for 'GameSpelling'");
+
+    std::filesystem::remove(home() / "user.reg.lock");
+    SettingsStore open(registry);
+    blockChanges();
+    EXPECT_EQ(messageOf([&] { open.setGameSpelling(true); }),
+              "Failed to set data for 'GameSpelling'");
+    EXPECT_FALSE(registry.readValue("tobrix", "GameSpelling"));
+    open.close();
+    EXPECT_EQ(messageOf([&] { open.setGameSpelling(false); }),
+              "Failed to set data for 'GameSpelling'");
+}
+
 } // namespace
 } // namespace setwright

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -60,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"--set", "CheckBox1=1", "alias"}, "CheckBox1"},
                       UsageCase{{"--tick", "Edit1", "alias"}, "Edit1"},
                       UsageCase{{"--untick", "RadioButton1", "3dfx"}, "RadioButton1"},
-                      UsageCase{{"--set", "\xE9=1", "3dfx"}, "\xE9"}));
+                      UsageCase{{"--set", "\xE9=1", "3dfx"}, "\xE9"},
+                      UsageCase{{"console", "--game-spelling"}, "before the command"},
+                      UsageCase{{"--game-spelling"}, "no command"},
+                      UsageCase{{"--game-spelling=1", "console"}, "'--game-spelling=1'"},
+                      UsageCase{{"--set", "--game-spelling", "console"}, "NAME=TEXT"}));
 
 TEST(CliApp, HelpDescribesActionsCommandsAndExitStatus) {
     const CliRun r = run({"--help"});
@@ -69,7 +74,8 @@ TEST(CliApp, HelpDescribesActionsCommandsAndExitStatus) {
     for (const char* part :
          {"setwright-cli [ACTION]... COMMAND [-o FILE]", "--set NAME=TEXT", "--tick NAME",
           "--untick NAME", "3dfx", "console", "alias", "startup", "plain-start", "dedicated-server",
-          "listen-server", "CR LF", "Exit status"}) {
+          "listen-server", "CR LF", "Exit status", "--game-spelling", "names the game reads",
+          "letter case"}) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(run({"--set", "Edit1=x", "alias", "--help"}).out, r.out);
@@ -90,6 +96,57 @@ TEST(CliApp, NumbersUseTheGivenDecimalSeparator) {
     EXPECT_EQ(tooBig.status, kExitFailedCheck);
     EXPECT_EQ(tooBig.err, "You must enter a valid value\n");
     EXPECT_NE(tooBig.out.find("\r\nSET Crosshair 0\r\n"), std::string::npos);
+}
+
+// --game-spelling changes the console block's spelling only, wherever it stands before the
+// command; the values are those the actions left.
+TEST(CliApp, GameSpellingAnywhereBeforeTheCommand) {
+    const CliRun plain = run({"--set", "ComboBox11=110", "console"});
+    ASSERT_EQ(plain.status, kExitOk);
+    ASSERT_NE(plain.out.find("\r\nSET Fov 110\r\n"), std::string::npos);
+    const std::vector<std::vector<std::string>> placings = {
+        {"--game-spelling", "--set", "ComboBox11=110", "console"},
+        {"--set", "ComboBox11=110", "--game-spelling", "console"},
+        {"--tick", "CheckBox1", "--game-spelling", "--set", "ComboBox11=110", "console"},
+        {"--game-spelling", "--set", "ComboBox11=110", "--game-spelling", "console"},
+    };
+    std::string first;
+    for (const auto& args : placings) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, kExitOk);
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(r.out.starts_with("set gl_dynamic 1\r\n")) << r.out;
+        EXPECT_NE(r.out.find("\r\nset fov 110\r\n"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("SET "), std::string::npos) << r.out;
+        if (first.empty())
+            first = r.out;
+        EXPECT_EQ(r.out, first);
+    }
+    // The other outputs are the same with or without it.
+    for (const char* command : {"3dfx", "alias", "startup"})
+        EXPECT_EQ(run({"--game-spelling", "--tick", "CheckBox1", command}).out,
+                  run({"--tick", "CheckBox1", command}).out)
+            << command;
+}
+
+// The README's example of the switch runs as written and does what the README says.
+TEST(CliApp, TheReadmesGameSpellingExampleWorks) {
+    std::ifstream in(SETWRIGHT_README, std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string start = "`setwright-cli --game-spelling ";
+    const std::size_t at = readme.find(start);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = readme.find('`', at + 1);
+    ASSERT_NE(end, std::string::npos);
+    std::istringstream words(readme.substr(at + 1, end - at - 1));
+    std::vector<std::string> args{std::istream_iterator<std::string>(words),
+                                  std::istream_iterator<std::string>()};
+    args.erase(args.begin()); // the program name
+    const CliRun r = run(args);
+    EXPECT_EQ(r.status, kExitOk);
+    for (const char* line : {"set gl_saturatelighting 0", "set allow_download 1", "set fov 110"})
+        EXPECT_NE(r.out.find(std::string("\r\n") + line + "\r\n"), std::string::npos) << line;
+    EXPECT_TRUE(r.out.ends_with("\r\nexec alias.cfg\r\n"));
 }
 
 TEST(CliApp, TheCLocaleUsesAFullStop) {

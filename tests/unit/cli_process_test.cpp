@@ -149,6 +149,38 @@ TEST_F(CliProcess, ConsoleWithChecksThatResetAndOneThatCannotRead) {
                      }));
 }
 
+TEST_F(CliProcess, ConsoleInGameSpelling) {
+    const ProcessResult r = run({"--game-spelling", "--set", "ComboBox11=110", "console"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, crlfLines({
+                         "set gl_dynamic 1",
+                         "set gl_ztrick 0",
+                         "set gl_skymip 0",
+                         "set gl_flashblend 0",
+                         "set gl_polyblend 1",
+                         "set gl_playermip 0",
+                         "set gl_saturatelighting 0",
+                         "set gl_picmip 0",
+                         "set gl_texturemode gl_linear_mipmap_nearest ",
+                         "set fov 110",
+                         "set allow_download 1",
+                         "set m_filter 0",
+                         "set cl_maxfps 1000",
+                         "set crosshair 0 ",
+                         "set freelook 0",
+                         "set m_pitch 0.022",
+                         "set m_yaw 0.022",
+                         "// notarget is a cheat command, not a setting: type notarget in the "
+                         "console to toggle it",
+                         "set scr_conspeed 3",
+                         "set scr_showturtle 0",
+                         "set sensitivity 5.5",
+                         "set sw_waterwarp 1",
+                         "exec alias.cfg",
+                     }));
+}
+
 TEST_F(CliProcess, AliasTextStartsWithItsEmptyLine) {
     const ProcessResult none = run({"alias"});
     EXPECT_EQ(none.status, 0);
