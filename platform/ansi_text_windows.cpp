@@ -5,24 +5,6 @@
 #include <windows.h>
 
 namespace setwright {
-namespace {
-
-std::wstring utf8ToWide(std::string_view utf8, bool& valid) {
-    valid = true;
-    if (utf8.empty())
-        return {};
-    const int length = static_cast<int>(utf8.size());
-    int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
-    if (size <= 0) {
-        valid = false;
-        return {};
-    }
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), size);
-    return wide;
-}
-
-} // namespace
 
 std::u16string ansiToUtf16(std::string_view ansi) {
     const std::wstring wide = ansiToWide(ansi);
@@ -30,22 +12,16 @@ std::u16string ansiToUtf16(std::string_view ansi) {
 }
 
 std::string ansiToUtf8(std::string_view ansi) {
-    const std::wstring wide = ansiToWide(ansi);
-    if (wide.empty())
-        return {};
-    const int length = static_cast<int>(wide.size());
-    int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), size, nullptr, nullptr);
-    return utf8;
+    return wideToUtf8(ansiToWide(ansi));
 }
 
 std::optional<std::string> utf8ToAnsi(std::string_view utf8) {
-    bool valid = false;
-    const std::wstring wide = utf8ToWide(utf8, valid);
+    // Invalid UTF-8 is refused, not replaced: checked on the way to UTF-16.
+    if (!utf8.empty() && MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
+                                             static_cast<int>(utf8.size()), nullptr, 0) <= 0)
+        return std::nullopt;
     std::string ansi;
-    if (!valid || !wideToAnsiExactly(wide, ansi))
+    if (!wideToAnsiExactly(utf8ToWide(utf8), ansi))
         return std::nullopt;
     return ansi;
 }

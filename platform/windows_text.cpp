@@ -49,4 +49,26 @@ bool wideToAnsiExactly(std::wstring_view wide, std::string& ansi) {
     return !defaultUsed;
 }
 
+std::wstring utf8ToWide(std::string_view utf8) {
+    if (utf8.empty())
+        return {};
+    const int length = checkedLength(utf8.size());
+    int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+    if (size > 0)
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), size);
+    return wide;
+}
+
+std::string wideToUtf8(std::wstring_view wide) {
+    if (wide.empty())
+        return {};
+    const int length = checkedLength(wide.size());
+    int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0)
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
 } // namespace setwright

@@ -12,7 +12,11 @@ inline constexpr unsigned kAnsiCodePage = 1252;
 std::wstring ansiToWide(std::string_view ansi);
 // A character Windows-1252 cannot hold becomes '?', as in an ANSI edit control; zeros stay.
 std::string wideToAnsi(std::wstring_view wide);
-// Nothing when a character cannot be held exactly (no best-fit look-alikes).
+// False when a character cannot be held exactly (no best-fit look-alikes).
 bool wideToAnsiExactly(std::wstring_view wide, std::string& ansi);
+
+// UTF-8 and UTF-16, both ways without loss; a byte that is not UTF-8 becomes U+FFFD.
+std::wstring utf8ToWide(std::string_view utf8);
+std::string wideToUtf8(std::wstring_view wide);
 
 } // namespace setwright

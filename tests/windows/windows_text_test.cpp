@@ -40,6 +40,13 @@ TEST(WindowsText, CharactersOutsideWindows1252AreRefusedOrMarked) {
     EXPECT_EQ(ansi, "\x80");
 }
 
+TEST(WindowsText, Utf8AndUtf16RoundTrip) {
+    const std::wstring wide = L"caf\u00E9 \u20AC \u4E2D \U0001F600";
+    EXPECT_EQ(wideToUtf8(wide), "caf\u00E9 \u20AC \u4E2D \U0001F600");
+    EXPECT_EQ(utf8ToWide(wideToUtf8(wide)), wide);
+    EXPECT_EQ(utf8ToWide("a\xFF"), L"a\uFFFD");
+}
+
 TEST(WindowsHostPaths, AWindowsPathIsItsOwnHostPath) {
     const HostLayout layout = HostLayout::fromEnvironment();
     EXPECT_EQ(hostPath(layout, "c:\\quake2\\config.cfg").wstring(), L"c:\\quake2\\config.cfg");
