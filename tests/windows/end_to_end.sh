@@ -54,42 +54,58 @@ if "$wine" reg query 'HKCU\tobrix' >/dev/null 2>&1; then
 fi
 printf '%s\n' 'uninstall: HKCU\tobrix removed'
 
-# The shortcut starts the game program with the plan's arguments in the plan's folder.
+# Each shortcut starts the game program with its plan's arguments in the plan's folder.
 mkdir -p "$game"
 cp "$probe" "$game/quake2.exe"
-plan=$("$wine" "$cli" startup) || fail "startup failed"
-arguments=$(printf '%s\n' "$plan" | sed -n 's/^plain-start\t//p')
-"$wine" "$cli" startup --write >/dev/null || fail "startup --write failed"
-
 desktop_value=$("$wine" reg query \
     'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' /v Desktop |
     tr -d '\r' | sed -n 's/^ *Desktop *REG_[A-Z_]* *//p')
 [ -n "$desktop_value" ] || fail "Wine records no desktop folder"
 desktop=$(WINEDEBUG=-all winepath -u "$desktop_value" 2>/dev/null)
-shortcut="$desktop/Q2startup by Tobrix.lnk"
-[ -f "$shortcut" ] || fail "no shortcut at $shortcut"
-printf 'startup --write: %s\n' "$desktop_value\\Q2startup by Tobrix.lnk"
-
-"$wine" start /unix "$shortcut" >/dev/null 2>&1 || fail "wine start on the shortcut"
 record="$game/start_probe_record.txt"
-waited=0
-while [ ! -s "$record" ] && [ "$waited" -lt 60 ]; do
-    sleep 1
-    waited=$((waited + 1))
-done
-[ -s "$record" ] || fail "the shortcut did not start $game/quake2.exe"
-command_line=$(sed -n 1p "$record")
-folder=$(sed -n 2p "$record")
 lower() { printf '%s' "$1" | tr 'A-Z' 'a-z'; }
-[ "$(lower "$folder")" = 'c:\quake2' ] || fail "started in '$folder', not c:\\quake2"
-case "$(lower "$command_line")" in
-'c:\quake2\quake2.exe '* | '"c:\quake2\quake2.exe" '*) ;;
-*) fail "started as '$command_line'" ;;
-esac
-tail=${command_line#*quake2.exe\" }
-[ "$tail" != "$command_line" ] || tail=${command_line#*quake2.exe }
-[ "$tail" = "$arguments" ] || fail "arguments '$tail', the plan has '$arguments'"
-printf '%s\n' "start: c:\\quake2\\quake2.exe started in $folder with the plan's arguments"
+# The listing doubles a backslash; these plans hold no other escaped character.
+unescape() { printf '%s' "$1" | sed 's/\\\\/\\/g'; }
+
+check_shortcut() { # NAME ARGUMENTS
+    shortcut="$desktop/$1"
+    [ -f "$shortcut" ] || fail "no shortcut at $shortcut"
+    rm -f "$record"
+    "$wine" start /unix "$shortcut" >/dev/null 2>&1 || fail "wine start on $1"
+    waited=0
+    while [ ! -s "$record" ] && [ "$waited" -lt 60 ]; do
+        sleep 1
+        waited=$((waited + 1))
+    done
+    [ -s "$record" ] || fail "$1 did not start $game/quake2.exe"
+    command_line=$(sed -n 1p "$record")
+    folder=$(sed -n 2p "$record")
+    [ "$(lower "$folder")" = 'c:\quake2' ] || fail "$1 started in '$folder', not c:\\quake2"
+    case "$(lower "$command_line")" in
+    'c:\quake2\quake2.exe '* | '"c:\quake2\quake2.exe" '*) ;;
+    *) fail "$1 started as '$command_line'" ;;
+    esac
+    tail=${command_line#*quake2.exe\" }
+    [ "$tail" != "$command_line" ] || tail=${command_line#*quake2.exe }
+    [ "$tail" = "$2" ] || fail "$1 started with '$tail', the plan has '$2'"
+    printf '%s\n' "start: $desktop_value\\$1 started c:\\quake2\\quake2.exe with its arguments"
+}
+
+for options in "" "--set ComboBox35=1 --set ComboBox36=1"; do
+    # shellcheck disable=SC2086
+    plan=$("$wine" "$cli" $options startup) || fail "startup failed"
+    # shellcheck disable=SC2086
+    "$wine" "$cli" $options startup --write >/dev/null || fail "startup --write failed"
+    printf '%s\n' "$plan" | while IFS="$(printf '\t')" read -r kind arguments; do
+        case "$kind" in
+        plain-start) name="Q2startup by Tobrix.lnk" ;;
+        dedicated-server) name="Q2dedicatedstartup by Tobrix.lnk" ;;
+        listen-server) name="Q2listenstartup by Tobrix.lnk" ;;
+        *) fail "unknown shortcut kind '$kind'" ;;
+        esac
+        check_shortcut "$name" "$(unescape "$arguments")"
+    done
+done
 
 # No hive file anywhere the program could have put one.
 found=$(find "$work" "$WINEPREFIX/drive_c" -iname user.reg 2>/dev/null || true)
