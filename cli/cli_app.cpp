@@ -9,13 +9,20 @@
 #include "model/gamma_store.h"
 #include "model/option_values.h"
 
-namespace setwright::cli {
+#include <exception>
 
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           char decimalSeparator) {
+namespace setwright::cli {
+namespace {
+
+int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std::ostream& err,
+               char decimalSeparator, std::string (*argumentToAnsi)(std::string_view)) {
+    std::vector<std::string> args = typedArgs;
+    if (argumentToAnsi != nullptr)
+        for (std::string& arg : args)
+            arg = argumentToAnsi(arg);
     CliRequest request;
     try {
-        request = parseCommandLine(args);
+        request = parseCommandLine(args, typedArgs);
     } catch (const UsageError& error) {
         err << "setwright-cli: " << error.what() << "\n"
             << "Try 'setwright-cli --help' for more information.\n";
@@ -54,6 +61,19 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         status = kExitFailedCheck;
     }
     return status;
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           char decimalSeparator, std::string (*argumentToAnsi)(std::string_view)) {
+    try {
+        return runRequest(args, out, err, decimalSeparator, argumentToAnsi);
+    } catch (const std::exception& error) {
+        // Out of memory and the like: shown like the program's own errors, never an abort.
+        err << withDisplayStop(error.what()) << '\n';
+        return kExitFailedCheck;
+    }
 }
 
 } // namespace setwright::cli

@@ -2,6 +2,7 @@
 // The whole command line run, apart from the process: arguments in, bytes and messages out.
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace setwright::cli {
@@ -10,9 +11,10 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailedCheck = 1; // also any other error shown to the player
 inline constexpr int kExitUsage = 2;
 
-// args excludes the program name.
+// args excludes the program name. argumentToAnsi turns an argument as typed (the locale's
+// encoding) into Windows-1252; without it the arguments are taken as Windows-1252 already.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           char decimalSeparator);
+           char decimalSeparator, std::string (*argumentToAnsi)(std::string_view) = nullptr);
 
 // The text of --help.
 std::string helpText();

@@ -13,14 +13,20 @@ struct FieldAction {
     std::string text; // SetText only
 };
 
+// The file named with "-o".
+struct OutputFile {
+    std::string typed; // as typed, in the locale's encoding: a host file name
+    std::string ansi;  // the same in Windows-1252: a drive path (c:\...) is taken from this one
+};
+
 struct CliRequest {
     bool help = false;
     // "--game-spelling": the console block under the names the game reads.
     bool gameSpelling = false;
-    std::vector<FieldAction> actions;      // in the order given
-    std::string command;                   // a name from the command table
-    std::vector<std::string> flags;        // the command's own switches, e.g. "--write"
-    std::optional<std::string> outputFile; // "-o FILE"
+    std::vector<FieldAction> actions;     // in the order given
+    std::string command;                  // a name from the command table
+    std::vector<std::string> flags;       // the command's own switches, e.g. "--write"
+    std::optional<OutputFile> outputFile; // "-o FILE"
 };
 
 } // namespace setwright::cli

@@ -34,7 +34,9 @@ const std::vector<CliCommand>& cliCommands() {
         {"startup",
          "startup [--write] [-o FILE]",
          "the startup shortcuts (\"Make startup icon\") that would be written, one line each:\n"
-         "KIND<TAB>ARGUMENTS, KIND being plain-start, dedicated-server or listen-server;\n"
+         "KIND<TAB>ARGUMENTS, KIND being plain-start, dedicated-server or listen-server,\n"
+         "with \\\\ \\n \\r \\t and \\xHH standing for a backslash, line break, carriage\n"
+         "return, tab and any other control character of the arguments;\n"
          "--write also writes them to the desktop folder recorded in the registry",
          {"--write"},
          true,
@@ -42,7 +44,8 @@ const std::vector<CliCommand>& cliCommands() {
         {"uninstall",
          "uninstall",
          "\"Partial Uninstall\": removes the registry key \"tobrix\" and prints\n"
-         "\"Registry values are removed\"",
+         "\"Registry values are removed\"; when the key cannot be removed, says why and\n"
+         "exits with status 1",
          {},
          false,
          &runUninstallCommand},

@@ -2,6 +2,7 @@
 // The command table. Each command is one small function; adding a command means adding a row
 // (and its function) to cliCommands().
 #include "generators/console_settings.h"
+#include "cli/cli_request.h"
 #include "generators/output_buffers.h"
 #include "model/gamma_store.h"
 #include "model/option_values.h"
@@ -21,7 +22,7 @@ struct CliContext {
     GammaStore& gamma;
     OutputBuffers& buffers;
     const std::vector<std::string>& flags;
-    const std::optional<std::string>& outputFile;
+    const std::optional<OutputFile>& outputFile;
     std::ostream& out;
     std::ostream& err;
     char decimalSeparator;

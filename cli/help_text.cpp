@@ -46,7 +46,9 @@ std::string helpText() {
         "                    the block is written exactly as always; other commands are the same\n"
         "                    either way\n"
         "NAME is a control name such as ComboBox7, Edit5, edit9, gamemap or CheckBox4.\n"
-        "TEXT is taken byte for byte (Windows-1252). Numbers use the locale's decimal separator.\n"
+        "TEXT is converted from the locale's encoding to Windows-1252, the program's own; a\n"
+        "character Windows-1252 cannot hold becomes ? (under the C locale the bytes are\n"
+        "taken as they are). Numbers use the locale's decimal separator.\n"
         "\n"
         "Commands:\n";
     for (const CliCommand& command : cliCommands()) {
@@ -65,8 +67,9 @@ std::string helpText() {
             "The registry is the current user's own (HKEY_CURRENT_USER).\n"
 #else
             "alias text as it stands, starting with its empty line). -o FILE writes to FILE\n"
-            "instead of standard output; a Windows path (c:\\...) is written to drive c: below\n"
-            "SETWRIGHT_HOME.\n"
+            "instead of standard output: a host file named as typed, or a drive path (c:\\...,\n"
+            "or \\... on c:) written to that drive below SETWRIGHT_HOME, where \"..\" stops at\n"
+            "the drive's root and existing folders are found in any letter case.\n"
             "\n"
             "The registry (user.reg) and the drives live in SETWRIGHT_HOME (default\n"
             "$XDG_DATA_HOME/setwright, else ~/.local/share/setwright); drive letters resolve\n"
@@ -75,7 +78,8 @@ std::string helpText() {
             "\n"
             "Exit status: 0 success; 1 a check failed or could not read its text (the output\n"
             "is still produced), or an error was shown (such as a file that cannot be\n"
-            "created); 2 usage error (unknown field, unknown command, bad syntax).\n";
+            "created, or a registry key that cannot be removed); 2 usage error (unknown field,\n"
+            "unknown command, bad syntax).\n";
     return text;
 }
 

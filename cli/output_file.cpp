@@ -1,12 +1,18 @@
 #include "cli/output_file.h"
 
+#include "cli/locale_arguments.h"
+#include "model/ascii_text.h"
 #include "platform/output_saving.h"
 
 namespace setwright::cli {
 
 // The same saving as the output window's buttons: a temporary file renamed over the target.
-void writeOutputFile(const std::string& path, std::string_view bytes) {
-    saveText(HostLayout::fromEnvironment(), path, bytes);
+void writeOutputFile(const OutputFile& file, std::string_view bytes) {
+    if (startsWithDrive(file.ansi) || file.ansi.starts_with('\\')) {
+        saveText(HostLayout::fromEnvironment(), file.ansi, bytes);
+        return;
+    }
+    saveTextToHostFile(typedPath(file.typed), file.typed, bytes);
 }
 
 } // namespace setwright::cli

@@ -57,6 +57,11 @@ bool isRunSwitch(const std::string& arg) {
 } // namespace
 
 CliRequest parseCommandLine(const std::vector<std::string>& args) {
+    return parseCommandLine(args, args);
+}
+
+CliRequest parseCommandLine(const std::vector<std::string>& args,
+                            const std::vector<std::string>& typedArgs) {
     CliRequest request;
     if (std::find(args.begin(), args.end(), "--help") != args.end()) {
         request.help = true;
@@ -100,7 +105,8 @@ CliRequest parseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 throw UsageError("-o needs a file name");
             }
-            request.outputFile = args[++i];
+            ++i;
+            request.outputFile = OutputFile{typedArgs.at(i), args[i]};
         } else if (std::find(command->flags.begin(), command->flags.end(), arg) !=
                    command->flags.end()) {
             request.flags.push_back(arg);

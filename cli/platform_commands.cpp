@@ -1,6 +1,7 @@
 #include "cli/platform_commands.h"
 
 #include "generators/generators.h"
+#include "model/app_error.h"
 #include "platform/startup_icons.h"
 #include "platform/stored_state.h"
 #include "platform/user_registry.h"
@@ -34,8 +35,10 @@ void writeStartupShortcuts(CliContext& context) {
 int runUninstallCommand(CliContext& context) {
     std::unique_ptr<Registry> registry = openUserRegistry(HostLayout::fromEnvironment());
     std::optional<SettingsStore> heldStore;
-    PrintedMessages messages(context.out);
-    runPartialUninstall(*registry, heldStore, messages);
+    // Unlike the window, the command line does not call a failed removal done.
+    if (std::optional<std::string> failure = removeProgramKey(*registry, heldStore))
+        throw AppError(*failure);
+    PrintedMessages(context.out).showPlainMessage(std::string(removedMessage));
     context.out.flush();
     return 0;
 }

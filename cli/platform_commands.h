@@ -7,7 +7,8 @@ namespace setwright::cli {
 // "startup --write": writes the plan's shortcuts as "Make startup icon" does.
 void writeStartupShortcuts(CliContext& context);
 
-// "uninstall": "Partial Uninstall"; prints "Registry values are removed".
+// "uninstall": "Partial Uninstall"; prints "Registry values are removed", or throws AppError
+// saying why the key could not be removed.
 int runUninstallCommand(CliContext& context);
 
 } // namespace setwright::cli

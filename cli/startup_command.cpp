@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/platform_commands.h"
 #include "generators/generators.h"
+#include "model/ascii_text.h"
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,38 @@ std::string_view kindName(ShortcutKind kind) {
     return "unknown";
 }
 
+// A listing line cannot be forged by a field's text: control characters and the backslash are
+// written escaped (\n, \r, \t, \\, other control characters as \xHH).
+std::string escapedForListing(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (byte < 0x20 || byte == 0x7F) {
+                out += "\\x";
+                out.push_back(hexDigitChar(byte >> 4));
+                out.push_back(hexDigitChar(byte));
+            } else {
+                out.push_back(c);
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 int runStartupCommand(CliContext& context) {
@@ -31,7 +64,7 @@ int runStartupCommand(CliContext& context) {
     for (const PlannedShortcut& entry : planStartupShortcuts(context.options)) {
         text += kindName(entry.kind);
         text += '\t';
-        text += entry.arguments;
+        text += escapedForListing(entry.arguments);
         text += '\n';
     }
     emitOutput(context, text);

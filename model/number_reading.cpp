@@ -1,6 +1,7 @@
 #include "model/number_reading.h"
 
 #include "model/app_error.h"
+#include "model/ascii_text.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -22,19 +23,6 @@ std::string_view untilNul(const std::string& text) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 [[noreturn]] void throwInvalidInteger(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "platform/ansi_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <memory>
@@ -80,6 +81,36 @@ std::u16string ansiToUtf16(std::string_view ansi) {
 
 std::string ansiToUtf8(std::string_view ansi) {
     return fromAnsi(ansi, "UTF-8", false);
+}
+
+std::string encodedToAnsi(std::string_view text, const char* encoding) {
+    const std::string_view name = encoding == nullptr ? "" : encoding;
+    if (name.empty() || name == "ANSI_X3.4-1968" || name == "ASCII")
+        return std::string(text);
+    Converter toAnsi("CP1252", encoding);
+    Converter toUtf32("UTF-32LE", encoding);
+    if (!toAnsi.valid() || !toUtf32.valid())
+        return std::string(text);
+    std::string out;
+    while (!text.empty()) {
+        text.remove_prefix(toAnsi.convert(text, out));
+        if (text.empty())
+            break;
+        // The next character either has no Windows-1252 form or is no character at all: find
+        // its length through UTF-32 (one byte when it is not valid) and write "?" for it.
+        std::string wide;
+        std::size_t length = 1;
+        for (std::size_t size = 1; size <= std::min<std::size_t>(text.size(), 8); ++size) {
+            wide.clear();
+            if (toUtf32.convert(text.substr(0, size), wide) == size && wide.size() == 4) {
+                length = size;
+                break;
+            }
+        }
+        out.push_back('?');
+        text.remove_prefix(length);
+    }
+    return out;
 }
 
 std::optional<std::string> utf8ToAnsi(std::string_view utf8) {

@@ -1,9 +1,10 @@
 #include "platform/host_paths.h"
 
+#include "model/ascii_text.h"
 #include "platform/ansi_text.h"
-#include "platform/install_data.h"
-#include "platform/replace_file.h"
+#include "platform/drive_c_install.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <pwd.h>
@@ -32,42 +33,42 @@ fs::path homeFolder() {
     return "/";
 }
 
-// The program's data files go into the default install folder of a drive_c made here, as an
-// installer would put them. Failures are left to show when the files are used.
-void installDataInto(const fs::path& driveC) {
-    std::error_code ec;
-    fs::path folder = driveC / "games" / "Tobrix";
-    fs::create_directories(folder, ec);
-    for (const InstallDataFile& file : installDataFiles()) {
-        try {
-            replaceFile(folder / std::string(file.name),
-                        std::string_view(reinterpret_cast<const char*>(file.bytes.data()),
-                                         file.bytes.size()));
-        } catch (const FileReplaceError&) {
+// The components below a drive's root, as Windows reads them: "\" and "/" separate, empty parts
+// and "." are dropped, ".." takes one back but never above the root.
+std::vector<std::string_view> driveComponents(std::string_view rest) {
+    std::vector<std::string_view> parts;
+    while (!rest.empty()) {
+        std::size_t cut = rest.find_first_of("\\/");
+        std::string_view part = rest.substr(0, cut);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
         }
+        if (cut == std::string_view::npos)
+            break;
+        rest.remove_prefix(cut + 1);
     }
+    return parts;
 }
 
-// dosdevices/c: of our own layout, made on first use as a link to SETWRIGHT_HOME/drive_c.
-void ensureOwnDriveC(const HostLayout& layout) {
+// The entry of folder whose name equals name but for letter case (the first in name order when
+// several do), as Wine looks a file up; nothing when there is none.
+std::optional<fs::path> entryIgnoringCase(const fs::path& folder, std::string_view name) {
+    std::optional<fs::path> found;
     std::error_code ec;
-    fs::path devices = layout.home / "dosdevices";
-    fs::path link = devices / "c:";
-    if (fs::exists(fs::symlink_status(link, ec)))
-        return;
-    fs::create_directories(devices, ec);
-    fs::path driveC = layout.home / "drive_c";
-    if (fs::create_directory(driveC, ec))
-        installDataInto(driveC);
-    fs::create_directory_symlink("../drive_c", link, ec); // another copy may have made it
-}
-
-bool isDriveLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        fs::path entry = it->path().filename();
+        std::optional<std::string> spelled = spelledInAnsi(entry);
+        if (spelled && sameAnsiNoCase(*spelled, name) && (!found || entry < *found))
+            found = entry;
+    }
+    return found;
 }
 
 // A value of user-dirs.dirs: "$HOME/..." or "/...", shell-quoted.
-std::string userDirValue(std::string_view quoted, const fs::path& home) {
+fs::path userDirValue(std::string_view quoted, const fs::path& home) {
     std::string value;
     for (std::size_t i = 0; i < quoted.size(); ++i) {
         if (quoted[i] == '\\' && i + 1 < quoted.size())
@@ -77,15 +78,15 @@ std::string userDirValue(std::string_view quoted, const fs::path& home) {
     }
     if (value.rfind("$HOME", 0) == 0)
         return home.string() + value.substr(5);
-    return value.empty() || value.front() != '/' ? std::string() : value;
+    return value.empty() || value.front() != '/' ? fs::path() : fs::path(value);
 }
 
-std::string xdgDesktopFolder(const fs::path& home) {
+fs::path xdgDesktopFolder(const fs::path& home) {
     std::string config = environment("XDG_CONFIG_HOME");
     fs::path file = (config.empty() ? home / ".config" : fs::path(config)) / "user-dirs.dirs";
     std::ifstream in(file);
     std::string line;
-    std::string found;
+    fs::path found;
     while (std::getline(in, line)) {
         std::string_view text = line;
         while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -99,6 +100,36 @@ std::string xdgDesktopFolder(const fs::path& home) {
             found = userDirValue(text.substr(0, close), home);
     }
     return found;
+}
+
+bool sameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+// c:\windows\desktop of our own drive_c as a link to the desktop; false when something else is
+// in its place or it cannot be made.
+bool linkOwnDesktop(const HostLayout& layout, const fs::path& desktop) {
+    std::error_code ec;
+    const fs::path link = hostPath(layout, "c:\\windows\\desktop");
+    fs::create_directories(desktop, ec); // the link must lead to a folder
+    if (!fs::exists(fs::symlink_status(link, ec))) {
+        fs::create_directories(link.parent_path(), ec);
+        fs::create_directory_symlink(desktop, link, ec);
+    }
+    return sameFolder(link, desktop);
+}
+
+// Wine's own c:\users\NAME\Desktop link to the desktop in the prefix, if there is one.
+std::optional<std::string> wineDesktop(const fs::path& prefix, const fs::path& desktop) {
+    std::error_code ec;
+    for (fs::directory_iterator it(prefix / "drive_c" / "users", ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::optional<std::string> name = spelledInAnsi(it->path().filename());
+        if (name && sameFolder(it->path() / "Desktop", desktop))
+            return "c:\\users\\" + *name + "\\Desktop";
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -123,39 +154,76 @@ fs::path HostLayout::dosDevices() const {
     return winePrefix ? *winePrefix / "dosdevices" : home / "dosdevices";
 }
 
+fs::path hostPathFromAnsi(std::string_view ansi) {
+    return fs::path(ansiToUtf8(ansi));
+}
+
+std::optional<std::string> spelledInAnsi(const fs::path& path) {
+    return utf8ToAnsi(path.native());
+}
+
+std::string ansiFromHostPath(const fs::path& path) {
+    return encodedToAnsi(path.native(), "UTF-8");
+}
+
 fs::path hostPath(const HostLayout& layout, std::string_view windowsPath) {
-    std::string text = ansiToUtf8(windowsPath);
-    for (char& c : text)
-        if (c == '\\')
-            c = '/';
     char drive = 0;
-    std::string_view rest = text;
-    if (!windowsPath.empty() && windowsPath.front() == '\\') {
-        drive = 'c';
-    } else if (windowsPath.size() >= 2 && isDriveLetter(windowsPath[0]) && windowsPath[1] == ':') {
-        drive = static_cast<char>(windowsPath[0] | 0x20);
+    std::string_view rest = windowsPath;
+    if (startsWithDrive(windowsPath)) {
+        drive = asciiLower(windowsPath[0]);
         rest.remove_prefix(2);
+    } else if (windowsPath.starts_with('\\')) {
+        drive = 'c';
     } else {
-        return text; // an absolute host path, or one relative to the current folder
+        // An absolute host path, or one relative to the current folder.
+        std::string text = ansiToUtf8(windowsPath);
+        std::replace(text.begin(), text.end(), '\\', '/');
+        return text;
     }
     if (drive == 'c' && !layout.winePrefix)
         ensureOwnDriveC(layout);
-    while (!rest.empty() && rest.front() == '/')
-        rest.remove_prefix(1);
-    fs::path device = layout.dosDevices() / (std::string(1, drive) + ":");
-    return rest.empty() ? device : device / fs::path(rest);
+
+    fs::path path = layout.dosDevices() / (std::string(1, drive) + ":");
+    std::vector<std::string_view> parts = driveComponents(rest);
+    bool existing = true; // below a missing component nothing else exists either
+    for (std::string_view part : parts) {
+        fs::path name = hostPathFromAnsi(part);
+        std::error_code ec;
+        if (existing && !fs::exists(fs::symlink_status(path / name, ec))) {
+            std::optional<fs::path> other = entryIgnoringCase(path, part);
+            existing = other.has_value();
+            if (other)
+                name = *other;
+        }
+        path /= name;
+    }
+    if (!parts.empty() && (rest.ends_with('\\') || rest.ends_with('/')))
+        path += "/"; // a folder written with its final separator keeps it
+    return path;
 }
 
 fs::path hostPath(std::string_view windowsPath) {
     return hostPath(HostLayout::fromEnvironment(), windowsPath);
 }
 
-std::string hostDesktopFolder() {
+std::string hostDesktopFolder(const HostLayout& layout) {
     fs::path home = homeFolder();
-    std::string folder = xdgDesktopFolder(home);
-    if (folder.empty())
-        folder = (home / "Desktop").string();
-    return utf8ToAnsi(folder).value_or(folder);
+    fs::path desktop = xdgDesktopFolder(home);
+    if (desktop.empty())
+        desktop = home / "Desktop";
+    if (std::optional<std::string> spelled = spelledInAnsi(desktop))
+        return *spelled;
+    if (!layout.winePrefix) {
+        if (linkOwnDesktop(layout, desktop))
+            return "c:\\windows\\desktop";
+    } else if (std::optional<std::string> wine = wineDesktop(*layout.winePrefix, desktop)) {
+        return *wine;
+    }
+    return ansiFromHostPath(desktop);
+}
+
+std::string hostDesktopFolder() {
+    return hostDesktopFolder(HostLayout::fromEnvironment());
 }
 
 } // namespace setwright

@@ -4,6 +4,10 @@
 //
 // SETWRIGHT_HOME (default ${XDG_DATA_HOME:-~/.local/share}/setwright) holds user.reg (the
 // registry) and, unless WINEPREFIX is set, dosdevices/ and drive_c/ (Wine's layout).
+//
+// Text and paths: option texts are Windows-1252 bytes (std::string); host paths are
+// std::filesystem::path in the host's encoding (UTF-8). hostPathFromAnsi() and ansiFromHostPath()
+// are the one conversion between the two.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,11 +27,21 @@ struct HostLayout {
     std::filesystem::path dosDevices() const;
 };
 
-// The host path of a Windows path (Windows-1252 text; the result is in the host's UTF-8):
-// - "X:..." resolves through dosdevices/x: (drive letter case ignored); a missing c: of our own
-//   dosdevices is created as a link to SETWRIGHT_HOME/drive_c, and a newly made drive_c receives
-//   the program's data files in games/Tobrix/ (never inside a Wine prefix);
+// Windows-1252 text as a host path, taken as it is (no separators changed).
+std::filesystem::path hostPathFromAnsi(std::string_view ansi);
+// A host path as Windows-1252 text; nothing when Windows-1252 cannot spell it.
+std::optional<std::string> spelledInAnsi(const std::filesystem::path& path);
+// The same for messages: what Windows-1252 cannot spell becomes "?".
+std::string ansiFromHostPath(const std::filesystem::path& path);
+
+// The host path of a Windows path (Windows-1252 text):
+// - "X:..." resolves through dosdevices/x: (drive letter case ignored); drive c: of our own
+//   dosdevices is made ready on every use (see platform/drive_c_install.h; never inside a Wine
+//   prefix), and a failure there throws AppError;
 // - a path starting with "\" lies on the current drive, c:;
+// - below the drive, "." is dropped and ".." goes up one folder but never above the drive's root;
+//   each component that exists in another letter case is found as Wine finds it, a new one keeps
+//   the case it is written in;
 // - an absolute host path ("/home/...") stays as it is;
 // - every "\" becomes "/" (a host name holding a backslash cannot be reached, as under Wine).
 // On Windows this is the identity.
@@ -35,8 +49,14 @@ std::filesystem::path hostPath(const HostLayout& layout, std::string_view window
 // The same with HostLayout::fromEnvironment().
 std::filesystem::path hostPath(std::string_view windowsPath);
 
-// The host's desktop folder as Windows-1252 text: XDG_DESKTOP_DIR of
-// ${XDG_CONFIG_HOME:-~/.config}/user-dirs.dirs when set, else ~/Desktop.
+// The host's desktop folder (XDG_DESKTOP_DIR of ${XDG_CONFIG_HOME:-~/.config}/user-dirs.dirs when
+// set, else ~/Desktop) as Windows-1252 text for the registry. A folder whose name Windows-1252
+// cannot spell is given as a drive path that leads to it: c:\windows\desktop, a link made in our
+// own drive_c, or under a Wine prefix the c:\users\NAME\Desktop that Wine links to it. When
+// neither exists, the name with "?" for what cannot be spelled: no folder can have it, so a
+// shortcut is refused rather than put in a folder of another name.
+// Hosts without a registry only: on Windows the registry itself records the desktop.
+std::string hostDesktopFolder(const HostLayout& layout);
 std::string hostDesktopFolder();
 
 } // namespace setwright

@@ -30,12 +30,27 @@ fs::path HostLayout::dosDevices() const {
     return home / "dosdevices";
 }
 
+fs::path hostPathFromAnsi(std::string_view ansi) {
+    return fs::path(ansiToWide(ansi));
+}
+
+std::optional<std::string> spelledInAnsi(const fs::path& path) {
+    std::string ansi;
+    if (!wideToAnsiExactly(path.native(), ansi))
+        return std::nullopt;
+    return ansi;
+}
+
+std::string ansiFromHostPath(const fs::path& path) {
+    return wideToAnsi(path.native());
+}
+
 fs::path hostPath(const HostLayout&, std::string_view windowsPath) {
-    return fs::path(ansiToWide(windowsPath));
+    return hostPathFromAnsi(windowsPath);
 }
 
 fs::path hostPath(std::string_view windowsPath) {
-    return fs::path(ansiToWide(windowsPath));
+    return hostPathFromAnsi(windowsPath);
 }
 
 } // namespace setwright

@@ -8,16 +8,23 @@
 // made, "Stream write error" when writing stops part-way.
 #include "platform/host_paths.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace setwright {
 
-// Every item followed by CR LF; no items give an empty file.
+// A list buffer as it is saved: every item followed by CR LF; no items give "".
+std::string listFileText(const std::vector<std::string>& items);
+
+// The items as listFileText() gives them.
 void saveLines(const HostLayout& layout, const std::string& path,
                const std::vector<std::string>& items);
 // The text byte for byte.
 void saveText(const HostLayout& layout, const std::string& path, std::string_view text);
+// The text byte for byte into a host file; shownName is the name the errors give.
+void saveTextToHostFile(const std::filesystem::path& file, std::string_view shownName,
+                        std::string_view text);
 
 } // namespace setwright

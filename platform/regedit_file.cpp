@@ -1,5 +1,7 @@
 #include "platform/regedit_file.h"
 
+#include "model/ascii_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -7,14 +9,8 @@
 namespace setwright {
 namespace {
 
-char asciiUpper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return asciiUpper(x) == asciiUpper(y);
-           });
+constexpr bool sameName(std::string_view a, std::string_view b) {
+    return sameAsciiNoCase(a, b);
 }
 
 constexpr std::array<std::string_view, 6> rootNames = {"HKEY_LOCAL_MACHINE", "HKEY_USERS",
@@ -34,6 +30,16 @@ std::vector<std::string_view> splitPath(std::string_view path) {
             return parts;
         path.remove_prefix(cut + 1);
     }
+}
+
+// Why a key path (split, root first) goes beyond the registry's own limits; "" when it does not.
+std::string keyPathProblem(const std::vector<std::string_view>& parts) {
+    if (parts.size() - 1 > maxKeyDepth)
+        return "the key is nested more than " + std::to_string(maxKeyDepth) + " levels deep";
+    for (std::string_view part : parts)
+        if (part.size() > maxKeyNameLength)
+            return "a key name is longer than " + std::to_string(maxKeyNameLength) + " characters";
+    return {};
 }
 
 std::string_view canonicalRoot(std::string_view name) {
@@ -75,15 +81,6 @@ void skipBlanks(std::string_view& s) {
 bool onlyCommentLeft(std::string_view s) {
     skipBlanks(s);
     return s.empty() || s.front() == ';';
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = asciiUpper(c);
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool startsWithNoCase(std::string_view s, std::string_view prefix) {
@@ -138,6 +135,8 @@ private:
             fail("the key name is empty or has an empty part");
         if (canonicalRoot(parts.front()).empty())
             fail("the key must start with a full root key name such as HKEY_CURRENT_USER");
+        if (std::string problem = keyPathProblem(parts); !problem.empty())
+            fail(problem);
         if (deletion) {
             if (parts.size() == 1)
                 fail("a root key cannot be deleted");
@@ -190,6 +189,9 @@ private:
             text.remove_prefix(1);
         else
             name = readQuoted(text);
+        if (name.size() > maxValueNameLength)
+            fail("a value name is longer than " + std::to_string(maxValueNameLength) +
+                 " characters");
         skipBlanks(text);
         if (text.empty() || text.front() != '=')
             fail("a value name must be followed by =");
@@ -215,10 +217,10 @@ private:
             text.remove_prefix(6);
             std::uint32_t number = 0;
             std::size_t digits = 0;
-            for (; digits < text.size() && hexDigit(text[digits]) >= 0; ++digits) {
+            for (; digits < text.size() && hexDigitValue(text[digits]) >= 0; ++digits) {
                 if (digits == 8)
                     fail("dword: takes at most 8 hex digits");
-                number = number * 16 + static_cast<std::uint32_t>(hexDigit(text[digits]));
+                number = number * 16 + static_cast<std::uint32_t>(hexDigitValue(text[digits]));
             }
             if (digits == 0 || !onlyCommentLeft(text.substr(digits)))
                 fail("dword: must be followed by 1 to 8 hex digits");
@@ -238,9 +240,9 @@ private:
                 fail("hex( must be followed by a hex type number and ):");
             std::uint32_t type = 0;
             for (char c : text.substr(0, close)) {
-                if (hexDigit(c) < 0)
+                if (hexDigitValue(c) < 0)
                     fail("hex( must be followed by a hex type number and ):");
-                type = type * 16 + static_cast<std::uint32_t>(hexDigit(c));
+                type = type * 16 + static_cast<std::uint32_t>(hexDigitValue(c));
             }
             text.remove_prefix(close + 2);
             return {type, readHexBytes(text)};
@@ -259,8 +261,8 @@ private:
             skipBlanks(text);
             std::size_t digits = 0;
             int byte = 0;
-            while (digits < text.size() && hexDigit(text[digits]) >= 0) {
-                byte = byte * 16 + hexDigit(text[digits]);
+            while (digits < text.size() && hexDigitValue(text[digits]) >= 0) {
+                byte = byte * 16 + hexDigitValue(text[digits]);
                 if (++digits > 2)
                     fail("a hex byte has at most 2 digits");
             }
@@ -308,22 +310,29 @@ bool needsHexString(const std::string& text) {
     return text.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos;
 }
 
+// A quoted text as the reader takes it back: line breaks (possible only in names; such data goes
+// as hex) escaped, so that a name never ends its line.
 void appendQuoted(std::string& out, std::string_view text) {
     out.push_back('"');
     for (char c : text) {
-        if (c == '\\' || c == '"')
-            out.push_back('\\');
-        out.push_back(c);
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            if (c == '\\' || c == '"')
+                out.push_back('\\');
+            out.push_back(c);
+        }
     }
     out.push_back('"');
 }
 
 void appendHex(std::string& out, std::size_t column, const std::string& bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         auto b = static_cast<unsigned char>(bytes[i]);
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 15]);
+        out.push_back(hexDigitChar(b >> 4));
+        out.push_back(hexDigitChar(b));
         column += 2;
         if (i + 1 < bytes.size()) {
             out.push_back(',');
@@ -466,6 +475,11 @@ bool RegistryDocument::remove(std::string_view path) {
         return false;
     RegistryKeyNode* parent = find(path.substr(0, cut));
     return parent != nullptr && parent->removeSubkey(path.substr(cut + 1));
+}
+
+bool keyPathWithinLimits(std::string_view path) {
+    std::vector<std::string_view> parts = splitPath(path);
+    return !parts.empty() && keyPathProblem(parts).empty();
 }
 
 RegistryDocument parseRegedit4(std::string_view bytes) {

@@ -5,9 +5,11 @@
 // "[-HKEY_...\path]" (deletes the subtree); value lines "name"=data or @=data with data "text"
 // (escapes \\ \" \r \n), dword:XXXXXXXX, hex:bb,bb,... (REG_BINARY), hex(N):bb,... (type N in hex),
 // or - (deletes the value); hex data continues over lines ending in "\"; blank lines and ";"
-// comments are skipped; CR LF and LF line ends. Anything else is an error with its line number.
+// comments are skipped; CR LF and LF line ends. Anything else, and a key or value name beyond the
+// limits below, is an error with its line number.
 // Write: CR LF, "REGEDIT4", a blank line before every key line, keys in tree order, hex wrapped at
-// 77 columns. Comments are not kept.
+// 77 columns, line breaks in names escaped as \r and \n. Comments are not kept. What is written
+// reads back as the same tree.
 #include "platform/registry.h"
 
 #include <memory>
@@ -43,6 +45,15 @@ struct RegistryDocument {
     RegistryKeyNode& create(std::string_view path); // path must start with a root name
     bool remove(std::string_view path);             // the key and its subtree
 };
+
+// The registry's own limits, which the reader enforces: a file beyond them is refused like any
+// other broken file, so no tree deeper or wider than Windows allows is ever held or written.
+inline constexpr std::size_t maxKeyNameLength = 255;     // one part of a key path
+inline constexpr std::size_t maxKeyDepth = 512;          // levels below the root key
+inline constexpr std::size_t maxValueNameLength = 16383; // characters of a value name
+
+// Whether a full key path ("HKEY_CURRENT_USER\a\b") has no empty part and keeps the limits.
+bool keyPathWithinLimits(std::string_view path);
 
 // A line of the file that does not follow the format; line counts from 1.
 class RegeditSyntaxError : public std::runtime_error {

@@ -34,6 +34,16 @@ struct RegistryValue {
     bool operator==(const RegistryValue&) const = default;
 };
 
+// The text of a string value as the program reads it: data of size zero is "" whatever its type,
+// REG_SZ and REG_EXPAND_SZ end at their first zero byte; nothing for other types holding data.
+inline std::optional<std::string> stringValueText(const RegistryValue& value) {
+    if (value.data.empty())
+        return std::string();
+    if (value.type != reg_type::string && value.type != reg_type::expandString)
+        return std::nullopt;
+    return value.data.substr(0, value.data.find('\0'));
+}
+
 class Registry {
 public:
     virtual ~Registry() = default;
@@ -51,6 +61,10 @@ public:
     // Deletes the key with all its subkeys and values; false when there was no such key or it
     // could not be deleted.
     virtual bool deleteKeyTree(std::string_view key) = 0;
+
+    // Why the last call that answered false failed, as a message for the player ("" when
+    // nothing more is known than the answer itself).
+    virtual std::string lastFailure() const { return {}; }
 
     // A REG_SZ value holding the text.
     bool setStringValue(std::string_view key, std::string_view name, std::string_view text) {

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,13 +50,10 @@ fs::path followLinks(fs::path path) {
     return path;
 }
 
-std::string temporaryName(const fs::path& target) {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string name = "." + target.filename().string() + ".";
-    for (int i = 0; i < 8; ++i)
-        name.push_back(letters[random() % (sizeof letters - 1)]);
-    return name + ".tmp";
+// ".sw" and eight random letters and ".tmp": 15 bytes whatever the target's name, so that a
+// target as long as the folder allows can still be replaced.
+std::string temporaryName() {
+    return ".sw" + randomLetters(8) + ".tmp";
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -85,7 +81,7 @@ void overwriteInPlace(const fs::path& target, std::string_view bytes) {
 
 } // namespace
 
-void replaceFile(const fs::path& requested, std::string_view bytes) {
+void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode mode) {
     using Stage = FileReplaceError::Stage;
     const fs::path target = followLinks(requested);
     fs::path folder = target.parent_path();
@@ -102,10 +98,11 @@ void replaceFile(const fs::path& requested, std::string_view bytes) {
     FileDescriptor file;
     fs::path temporary;
     for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
-        temporary = folder / temporaryName(target);
+        temporary = folder / temporaryName();
         file.reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!file.valid() && errno != EEXIST) {
-            if (exists && (errno == EACCES || errno == EPERM))
+            if (exists && (errno == EACCES || errno == EPERM) &&
+                mode == ReplaceMode::InPlaceAllowed)
                 return overwriteInPlace(target, bytes);
             throw FileReplaceError(Stage::Create, errorText(errno));
         }

@@ -3,6 +3,7 @@
 // disk and renamed over the old name, so readers see the old file or the new one, never a part.
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace setwright {
@@ -18,12 +19,22 @@ private:
     Stage stage_;
 };
 
+// count random lower-case letters and digits, for names of temporary files and folders.
+std::string randomLetters(std::size_t count);
+
+// What to do with an existing, writable file in a folder that may not be written.
+enum class ReplaceMode {
+    InPlaceAllowed, // rewrite it where it is, as a plain save would (no protection of the rename)
+    WholeOnly,      // refuse: the file is only ever replaced whole (the registry file)
+};
+
 // A symbolic link at target is followed (the file it points to is replaced, the link stays). An
 // existing file keeps its permission bits (and owner, where allowed); a new one gets 0666 less the
-// umask. An existing file that may not be written is refused like a folder that may not be; an
-// existing, writable file in a folder that may not be written is rewritten in place instead.
+// umask. An existing file that may not be written is refused like a folder that may not be.
+// The temporary name has a fixed, short length, so any name the folder takes can be replaced.
 // Throws FileReplaceError: Create when no temporary file can be made or the rename fails, Write
 // when writing or flushing fails (the temporary file is removed; the old file stays as it was).
-void replaceFile(const std::filesystem::path& target, std::string_view bytes);
+void replaceFile(const std::filesystem::path& target, std::string_view bytes,
+                 ReplaceMode mode = ReplaceMode::InPlaceAllowed);
 
 } // namespace setwright

@@ -3,7 +3,6 @@
 // name, both written through to disk.
 #include "platform/replace_file.h"
 
-#include <random>
 #include <string>
 #include <windows.h>
 
@@ -44,13 +43,11 @@ std::string errorText(DWORD error) {
     return "Windows error " + std::to_string(error);
 }
 
-std::wstring temporaryName(const fs::path& target) {
-    static constexpr wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::wstring name = L"." + target.filename().wstring() + L".";
-    for (int i = 0; i < 8; ++i)
-        name.push_back(letters[random() % (std::size(letters) - 1)]);
-    return name + L".tmp";
+// ".sw" and eight random letters and ".tmp": 15 characters whatever the target's name, so that a
+// target as long as the folder allows can still be replaced.
+std::wstring temporaryName() {
+    const std::string letters = randomLetters(8);
+    return L".sw" + std::wstring(letters.begin(), letters.end()) + L".tmp";
 }
 
 bool writeAll(HANDLE file, std::string_view bytes) {
@@ -79,7 +76,7 @@ void overwriteInPlace(const fs::path& target, std::string_view bytes) {
 
 } // namespace
 
-void replaceFile(const fs::path& target, std::string_view bytes) {
+void replaceFile(const fs::path& target, std::string_view bytes, ReplaceMode mode) {
     using Stage = FileReplaceError::Stage;
     fs::path folder = target.parent_path();
     if (folder.empty())
@@ -96,12 +93,12 @@ void replaceFile(const fs::path& target, std::string_view bytes) {
     FileHandle file;
     fs::path temporary;
     for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
-        temporary = folder / temporaryName(target);
+        temporary = folder / temporaryName();
         file.reset(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
         const DWORD error = file.valid() ? ERROR_SUCCESS : GetLastError();
         if (!file.valid() && error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-            if (exists && error == ERROR_ACCESS_DENIED)
+            if (exists && error == ERROR_ACCESS_DENIED && mode == ReplaceMode::InPlaceAllowed)
                 return overwriteInPlace(target, bytes);
             throw FileReplaceError(Stage::Create, errorText(error));
         }

@@ -29,11 +29,10 @@ std::string SettingsStore::readStringOf(const std::string& key, std::string_view
     std::optional<RegistryValue> value = registry_->readValue(key, name);
     if (!value)
         return fallback;
-    if (value->data.empty())
-        return {};
-    if (value->type != reg_type::string && value->type != reg_type::expandString)
+    std::optional<std::string> text = stringValueText(*value);
+    if (!text)
         throw AppError("Invalid data type for '" + std::string(name) + "'");
-    return value->data.substr(0, value->data.find('\0'));
+    return *text;
 }
 
 void SettingsStore::writeString(std::string_view name, std::string_view text) {

@@ -1,24 +1,18 @@
 #include "platform/shell_link.h"
 
+#include "model/ascii_text.h"
 #include "platform/replace_file.h"
 #include "platform/shell_link_format.h"
 
 namespace setwright {
 namespace {
 
-std::string asciiUpper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 // The desktop folder as the shell records it; "" when the key or a string value is missing.
 std::string recordedDesktop(Registry& registry) {
     std::optional<RegistryValue> value = registry.readValue(shellFoldersKey, desktopValueName);
-    if (!value || (value->type != reg_type::string && value->type != reg_type::expandString))
+    if (!value)
         return {};
-    return value->data.substr(0, value->data.find('\0'));
+    return stringValueText(*value).value_or(std::string());
 }
 
 void checkLength(const std::string& text, std::size_t limit, const char* what) {
@@ -63,16 +57,22 @@ void PBShellLink::write() {
     content.workingDir = workingDir_;
     content.arguments = arguments_;
     content.iconFile = iconFile_;
+    if (!desktopFolder_.empty()) {
+        // The desktop always exists on Windows; a host may not have made it yet. A name holding
+        // "?" is one Windows-1252 could not spell (or one no Windows folder can have): making it
+        // would put the shortcuts into a folder of another name.
+        std::filesystem::path desktop = hostPath(layout_, desktopFolder_);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(desktop, ec)) {
+            if (desktopFolder_.find('?') != std::string::npos)
+                throw AppError("Cannot find the desktop folder " + desktopFolder_);
+            std::filesystem::create_directories(desktop, ec);
+        }
+    }
     try {
         if (fileName_.empty())
             throw FileReplaceError(FileReplaceError::Stage::Create, "no file name");
-        std::filesystem::path file = hostPath(layout_, fileName_);
-        if (!desktopFolder_.empty()) {
-            // The desktop always exists on Windows; a host may not have made it yet.
-            std::error_code ec;
-            std::filesystem::create_directories(hostPath(layout_, desktopFolder_), ec);
-        }
-        replaceFile(file, encodeShellLink(content));
+        replaceFile(hostPath(layout_, fileName_), encodeShellLink(content));
     } catch (const FileReplaceError&) {
         throw EPBShellLink("Write error.");
     }

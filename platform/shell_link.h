@@ -44,8 +44,9 @@ public:
 
     // Writes the shortcut at fileName(), replacing an existing file whole (temporary file and
     // rename). A text over its limit throws AppError naming the text and the limit (for example
-    // "Shortcut arguments are longer than 1023 characters") and writes nothing; a file that
-    // cannot be written throws EPBShellLink("Write error.").
+    // "Shortcut arguments are longer than 1023 characters") and writes nothing; so does a desktop
+    // folder that is missing and cannot be made under its own name ("Cannot find the desktop
+    // folder <name>"); a file that cannot be written throws EPBShellLink("Write error.").
     void write();
 
 private:

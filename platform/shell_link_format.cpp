@@ -1,5 +1,6 @@
 #include "platform/shell_link_format.h"
 
+#include "model/ascii_text.h"
 #include "platform/ansi_text.h"
 
 #include <vector>
@@ -10,6 +11,7 @@ namespace {
 namespace flag {
 constexpr std::uint32_t hasTargetIdList = 0x01;
 constexpr std::uint32_t hasLinkInfo = 0x02;
+constexpr std::uint32_t hasRelativePath = 0x08;
 constexpr std::uint32_t hasWorkingDir = 0x10;
 constexpr std::uint32_t hasArguments = 0x20;
 constexpr std::uint32_t hasIconLocation = 0x40;
@@ -48,9 +50,9 @@ private:
     std::string out_;
 };
 
+// "x:\...": the only kind of target whose volume and local path a link can name.
 bool isDrivePath(std::string_view path) {
-    return path.size() >= 3 && ((path[0] | 0x20) >= 'a' && (path[0] | 0x20) <= 'z') &&
-           path[1] == ':' && path[2] == '\\';
+    return startsWithDrive(path) && path.size() >= 3 && path[2] == '\\';
 }
 
 // A file or folder entry: class type, size 0, no date, attributes, the name in the code page.
@@ -79,7 +81,7 @@ Bytes targetIdList(std::string_view target) {
 
     list.u16(0x19);
     list.u8(0x2F); // volume
-    list.u8(static_cast<std::uint8_t>(target[0] & ~0x20));
+    list.u8(static_cast<std::uint8_t>(asciiUpper(target[0])));
     list.text(":\\");
     list.zeros(0x19 - 2 - 1 - 3);
 
@@ -138,13 +140,15 @@ void stringData(Bytes& out, std::string_view text) {
 } // namespace
 
 std::string encodeShellLink(const ShellLinkContent& content) {
-    const bool withIdList = isDrivePath(content.target);
-    const bool withLinkInfo = !content.target.empty();
+    // Only a drive path names a volume; any other target (such as quake2\quake2.exe) goes in the
+    // relative-path string, which the shell resolves against the working folder.
+    const bool absolute = isDrivePath(content.target);
+    const bool relative = !absolute && !content.target.empty();
     std::uint32_t flags = flag::isUnicode;
-    if (withIdList)
-        flags |= flag::hasTargetIdList;
-    if (withLinkInfo)
-        flags |= flag::hasLinkInfo;
+    if (absolute)
+        flags |= flag::hasTargetIdList | flag::hasLinkInfo;
+    if (relative)
+        flags |= flag::hasRelativePath;
     if (!content.workingDir.empty())
         flags |= flag::hasWorkingDir;
     if (!content.arguments.empty())
@@ -164,10 +168,12 @@ std::string encodeShellLink(const ShellLinkContent& content) {
     out.u16(content.hotKey);
     out.zeros(2 + 4 + 4);
 
-    if (withIdList)
+    if (absolute) {
         out.append(targetIdList(content.target));
-    if (withLinkInfo)
         out.append(linkInfo(content.target));
+    }
+    if (relative)
+        stringData(out, content.target);
     if (!content.workingDir.empty())
         stringData(out, content.workingDir);
     if (!content.arguments.empty())

@@ -20,14 +20,25 @@ void runStartUp(Registry& registry, std::optional<SettingsStore>& heldStore, PBS
     player.play();
 }
 
-void runPartialUninstall(Registry& registry, std::optional<SettingsStore>& heldStore,
-                         PlainMessages& messages) {
+std::optional<std::string> removeProgramKey(Registry& registry,
+                                            std::optional<SettingsStore>& heldStore) {
     if (heldStore) {
         heldStore->close();
         heldStore.reset();
     }
-    // Whether there was a key to delete makes no difference to the player.
-    [[maybe_unused]] bool deleted = registry.deleteKeyTree(programKey);
+    if (registry.deleteKeyTree(programKey))
+        return std::nullopt;
+    const std::string reason = registry.lastFailure();
+    if (!registry.keyExists(programKey))
+        return std::nullopt; // there was none
+    return "The registry key " + std::string(programKey) + " could not be removed" +
+           (reason.empty() ? std::string() : ": " + reason);
+}
+
+void runPartialUninstall(Registry& registry, std::optional<SettingsStore>& heldStore,
+                         PlainMessages& messages) {
+    // The window shows the same message whatever became of the key.
+    [[maybe_unused]] std::optional<std::string> failure = removeProgramKey(registry, heldStore);
     messages.showPlainMessage(std::string(removedMessage));
 }
 

@@ -27,4 +27,9 @@ void runStartUp(Registry& registry, std::optional<SettingsStore>& heldStore, PBS
 void runPartialUninstall(Registry& registry, std::optional<SettingsStore>& heldStore,
                          PlainMessages& messages);
 
+// The removal itself: closes and drops heldStore and deletes the key "tobrix" with everything
+// below it. Nothing when the key is gone (deleted now or missing before); else why it stays.
+std::optional<std::string> removeProgramKey(Registry& registry,
+                                            std::optional<SettingsStore>& heldStore);
+
 } // namespace setwright

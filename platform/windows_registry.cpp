@@ -3,6 +3,7 @@
 #include "platform/windows_text.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
 #include <windows.h>
 
@@ -32,9 +33,22 @@ bool isStringType(std::uint32_t type) {
            type == reg_type::multiString;
 }
 
-bool openExisting(std::string_view key, REGSAM access, OpenKey& opened) {
+LONG openExisting(std::string_view key, REGSAM access, OpenKey& opened) {
     const std::wstring path = ansiToWide(key);
-    return RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, access, opened.out()) == ERROR_SUCCESS;
+    return RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, access, opened.out());
+}
+
+// The system's message for an error code, without its line end.
+std::string systemMessage(DWORD code) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = length > 0 && buffer != nullptr ? std::wstring(buffer, length) : L"";
+    LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
+        text.pop_back();
+    return text.empty() ? "Windows error " + std::to_string(code) : wideToAnsi(text);
 }
 
 // The stored bytes of a string value as Windows-1252 text.
@@ -58,22 +72,28 @@ std::string storedData(const RegistryValue& value) {
 
 } // namespace
 
+bool WindowsRegistry::succeeded(long status) {
+    failure_ = status == ERROR_SUCCESS ? std::string() : systemMessage(static_cast<DWORD>(status));
+    return status == ERROR_SUCCESS;
+}
+
 bool WindowsRegistry::keyExists(std::string_view key) {
     OpenKey opened;
-    return openExisting(key, KEY_READ, opened);
+    return succeeded(openExisting(key, KEY_READ, opened));
 }
 
 bool WindowsRegistry::createKey(std::string_view key) {
     const std::wstring path = ansiToWide(key);
     OpenKey opened;
-    return RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                           KEY_READ | KEY_WRITE, nullptr, opened.out(), nullptr) == ERROR_SUCCESS;
+    return succeeded(RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr,
+                                     REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr,
+                                     opened.out(), nullptr));
 }
 
 std::optional<RegistryValue> WindowsRegistry::readValue(std::string_view key,
                                                         std::string_view name) {
     OpenKey opened;
-    if (!openExisting(key, KEY_QUERY_VALUE, opened))
+    if (!succeeded(openExisting(key, KEY_QUERY_VALUE, opened)))
         return std::nullopt;
     const std::wstring valueName = ansiToWide(name);
     std::string bytes;
@@ -83,7 +103,7 @@ std::optional<RegistryValue> WindowsRegistry::readValue(std::string_view key,
     while (status == ERROR_MORE_DATA) {
         DWORD size = 0;
         status = RegQueryValueExW(opened.get(), valueName.c_str(), nullptr, &type, nullptr, &size);
-        if (status != ERROR_SUCCESS)
+        if (!succeeded(status))
             return std::nullopt;
         bytes.assign(size, '\0');
         status = RegQueryValueExW(opened.get(), valueName.c_str(), nullptr, &type,
@@ -91,7 +111,7 @@ std::optional<RegistryValue> WindowsRegistry::readValue(std::string_view key,
         if (status == ERROR_SUCCESS)
             bytes.resize(size);
     }
-    if (status != ERROR_SUCCESS)
+    if (!succeeded(status))
         return std::nullopt;
     RegistryValue value{static_cast<std::uint32_t>(type), std::move(bytes)};
     if (isStringType(value.type))
@@ -102,23 +122,23 @@ std::optional<RegistryValue> WindowsRegistry::readValue(std::string_view key,
 bool WindowsRegistry::setValue(std::string_view key, std::string_view name,
                                const RegistryValue& value) {
     OpenKey opened;
-    if (!openExisting(key, KEY_SET_VALUE, opened))
+    if (!succeeded(openExisting(key, KEY_SET_VALUE, opened)))
         return false;
     const std::wstring valueName = ansiToWide(name);
     const std::string data = storedData(value);
     if (data.size() > MAXDWORD)
-        return false;
-    return RegSetValueExW(opened.get(), valueName.c_str(), 0, value.type,
-                          reinterpret_cast<const BYTE*>(data.data()),
-                          static_cast<DWORD>(data.size())) == ERROR_SUCCESS;
+        return succeeded(ERROR_INVALID_PARAMETER);
+    return succeeded(RegSetValueExW(opened.get(), valueName.c_str(), 0, value.type,
+                                    reinterpret_cast<const BYTE*>(data.data()),
+                                    static_cast<DWORD>(data.size())));
 }
 
 bool WindowsRegistry::deleteKeyTree(std::string_view key) {
     // An empty path would name HKEY_CURRENT_USER itself: never cleared from here.
     if (key.empty())
-        return false;
+        return succeeded(ERROR_ACCESS_DENIED);
     const std::wstring path = ansiToWide(key);
-    return RegDeleteTreeW(HKEY_CURRENT_USER, path.c_str()) == ERROR_SUCCESS;
+    return succeeded(RegDeleteTreeW(HKEY_CURRENT_USER, path.c_str()));
 }
 
 } // namespace setwright

@@ -16,6 +16,15 @@ public:
     std::optional<RegistryValue> readValue(std::string_view key, std::string_view name) override;
     bool setValue(std::string_view key, std::string_view name, const RegistryValue& value) override;
     bool deleteKeyTree(std::string_view key) override;
+
+    // Windows' own text for the error of the last call that answered false.
+    std::string lastFailure() const override { return failure_; }
+
+private:
+    // True for ERROR_SUCCESS; otherwise keeps the error's text for lastFailure().
+    bool succeeded(long status);
+
+    std::string failure_;
 };
 
 } // namespace setwright

@@ -1,6 +1,7 @@
 // The program's start: the application title, the three windows in their fixed order (main window,
 // output window, custom-alias window) and the event loop until the main window is closed.
 #include "model/gamma_store.h"
+#include "platform/process_setup.h"
 #include "ui/app_start.h"
 #include "ui/command_line_help.h"
 #include "ui/program_icon.h"
@@ -83,6 +84,7 @@ int takeScreenshots(int argc, char** argv, const char* folder, int dpi) {
 
 int main(int argc, char** argv) {
     using namespace setwright::ui;
+    setwright::prepareProcess();
     const Arguments args = readArguments(argc, argv);
     if (args.help) { // before any window system is reached: works without a display
         const std::string_view text = setwright::ui::commandLineHelp();

@@ -3,9 +3,12 @@
 #include "platform/regedit_file.h"
 #include "temp_home.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace setwright {
 namespace {
@@ -138,6 +141,117 @@ TEST_F(HiveRegistryTest, AHiveThatCannotBeWrittenRefusesChangesAndKeepsItsConten
     EXPECT_FALSE(registry.deleteKeyTree("tobrix"));
     EXPECT_EQ(readBytes(hive()), before);
     EXPECT_TRUE(registry.keyExists("tobrix"));
+}
+
+TEST_F(HiveRegistryTest, AHiveBeyondTheRegistrysLimitsIsReportedAndNeverRewritten) {
+    std::string deep = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix\\tobrix]\r\n[HKEY_CURRENT_USER";
+    for (int i = 0; i < 100000; ++i)
+        deep += "\\k";
+    deep += "]\r\n";
+    writeBytes(hive(), deep);
+    HiveRegistry registry(layout());
+    for (auto call : std::initializer_list<std::function<void()>>{
+             [&] { registry.keyExists("tobrix"); },
+             [&] { registry.deleteKeyTree("tobrix"); },
+             [&] { registry.setStringValue("tobrix\\tobrix", "filename", "x"); },
+         }) {
+        try {
+            call();
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& error) {
+            EXPECT_NE(std::string(error.what()).find("line 4: the key is nested more than 512"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_EQ(readBytes(hive()), deep);
+}
+
+TEST_F(HiveRegistryTest, KeysAndNamesTheFileCouldNotTakeBackAreRefused) {
+    HiveRegistry registry(layout());
+    std::string deepest = "k";
+    for (int i = 1; i < 512; ++i)
+        deepest += "\\k";
+    EXPECT_TRUE(registry.createKey(deepest));
+    EXPECT_FALSE(registry.createKey(deepest + "\\k"));
+    EXPECT_TRUE(registry.createKey(std::string(255, 'n')));
+    EXPECT_FALSE(registry.createKey(std::string(256, 'n')));
+    EXPECT_TRUE(registry.setStringValue("k", std::string(16383, 'v'), "x"));
+    EXPECT_FALSE(registry.setStringValue("k", std::string(16384, 'v'), "x"));
+    EXPECT_TRUE(registry.setStringValue("k", "two\r\nlines", "x"));
+    EXPECT_EQ(registry.readValue("k", "two\r\nlines")->data, "x"); // read back from the file
+    EXPECT_TRUE(registry.keyExists(deepest));
+}
+
+// Runs body in a child process that may not write into folders it does not own (a root test run
+// becomes "nobody" there); the child's exit status is body's result.
+int runUnprivileged(const std::function<int()>& body) {
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(99);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST_F(HiveRegistryTest, AHiveInAFolderThatTakesNoNewFileIsNeverRewrittenInPlace) {
+    {
+        HiveRegistry registry(layout());
+        ASSERT_TRUE(registry.createKey("tobrix\\tobrix"));
+        ASSERT_TRUE(registry.setStringValue("tobrix\\tobrix", "filename", "c:\\x\\Q2SKULL.avi"));
+    }
+    const std::string before = readBytes(hive());
+    // A writable hive and lock file in a folder that takes no new file.
+    std::filesystem::permissions(root(), std::filesystem::perms::all);
+    std::filesystem::permissions(hive(), std::filesystem::perms::all);
+    std::filesystem::permissions(home() / "user.reg.lock", std::filesystem::perms::all);
+    std::filesystem::permissions(
+        home(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                    std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                    std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    // Writers fail whole and say why; readers at the same time always find the value.
+    constexpr int writers = 4;
+    constexpr int readers = 4;
+    std::vector<pid_t> children;
+    for (int i = 0; i < writers + readers; ++i) {
+        const bool writer = i < writers;
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            _exit(runUnprivileged([&] {
+                HiveRegistry registry(layout());
+                for (int round = 0; round < 40; ++round) {
+                    try {
+                        if (writer) {
+                            if (registry.setStringValue("tobrix\\tobrix", "fileico",
+                                                        std::string(4000 + round, 'i')) ||
+                                registry.lastFailure().find("Cannot write the registry file") ==
+                                    std::string::npos)
+                                return 1;
+                        } else if (registry.readValue("tobrix\\tobrix", "filename")->data !=
+                                   "c:\\x\\Q2SKULL.avi") {
+                            return 2;
+                        }
+                    } catch (const std::exception&) {
+                        return 3;
+                    }
+                }
+                return 0;
+            }));
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << (child == children.front() ? "writer" : "");
+    }
+    std::filesystem::permissions(home(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(readBytes(hive()), before);
 }
 
 } // namespace

@@ -1,8 +1,17 @@
+#include "model/app_error.h"
 #include "platform/host_paths.h"
 #include "platform/install_data.h"
 #include "temp_home.h"
 
+#include <chrono>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace setwright {
 namespace {
@@ -68,6 +77,127 @@ TEST_F(HostPathsTest, AWinePrefixIsUsedAndNeverWrittenTo) {
     EXPECT_TRUE(fs::is_empty(prefix));
     EXPECT_FALSE(fs::exists(home() / "drive_c"));
     EXPECT_FALSE(fs::exists(home() / "dosdevices"));
+}
+
+TEST_F(HostPathsTest, DotsStayOnTheDriveAndExistingNamesAreFoundInAnyLetterCase) {
+    const fs::path c = home() / "dosdevices" / "c:";
+    fs::create_directories(driveC() / "games" / "Tobrix" / "Sub");
+    fs::create_directories(driveC() / "jeux" / "\xC3\x89t\xC3\xA9"); // "Été" on the host
+    writeBytes(driveC() / "games" / "Tobrix" / "Q2.cfg", "x");
+    struct Case {
+        std::string windows;
+        fs::path host;
+    };
+    const Case cases[] = {
+        {"c:\\..\\user.reg", c / "user.reg"},
+        {"c:\\..\\..\\..\\x", c / "x"},
+        {"\\..\\dosdevices\\x", c / "dosdevices/x"},
+        {"c:..\\x", c / "x"},
+        {"c:\\games\\..\\..\\games\\.\\Tobrix", c / "games/Tobrix"},
+        {"d:\\..\\x", home() / "dosdevices" / "d:/x"},
+        {"C:\\GAMES\\TOBRIX\\q2.CFG", c / "games/Tobrix/Q2.cfg"},
+        {"c:\\Games\\tobrix\\SUB\\new\\Made.cfg", c / "games/Tobrix/Sub/new/Made.cfg"},
+        {"c:\\GAMES\\New\\", c / "games/New/"},
+        {"c:\\JEUX\\\xC9T\xC9", c / "jeux/\xC3\x89t\xC3\xA9"}, // "ÉTÉ" finds "Été"
+        {"c:\\jeux\\\xE9t\xE9", c / "jeux/\xC3\x89t\xC3\xA9"}, // "été" too
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hostPath(layout(), c.windows).lexically_normal(), c.host.lexically_normal())
+            << c.windows;
+    EXPECT_EQ(hostPath(layout(), "C:\\GAMES\\TOBRIX\\q2.CFG"), c / "games/Tobrix/Q2.cfg");
+}
+
+TEST_F(HostPathsTest, WindowsTextAndHostPathsMeetInOneConversion) {
+    EXPECT_EQ(hostPathFromAnsi("caf\xE9 \x80"), fs::path("caf\xC3\xA9 \xE2\x82\xAC"));
+    EXPECT_EQ(spelledInAnsi(fs::path("caf\xC3\xA9 \xE2\x82\xAC")), "caf\xE9 \x80");
+    EXPECT_FALSE(spelledInAnsi(fs::path("\xD0\xA0\xD0\xB0\xD0\xB1"))); // Cyrillic
+    EXPECT_EQ(ansiFromHostPath(fs::path("/\xD0\xA0\xD0\xB0\xD0\xB1/\xC3\xA9")),
+              std::string("/???") + "/\xE9");
+    for (std::string_view ansi : {"c:\\x\\caf\xE9.bat", "/tmp/caf\xE9.bat"})
+        EXPECT_EQ(spelledInAnsi(hostPath(layout(), ansi).filename()), "caf\xE9.bat") << ansi;
+}
+
+TEST_F(HostPathsTest, ADesktopWindows1252CannotSpellIsReachedThroughDriveC) {
+    const fs::path desktop = root() / "\xD0\xA0\xD0\xB0\xD0\xB1\xD0\xBE\xD1\x87\xD0\xB8\xD0\xB9";
+    writeBytes(root() / "config" / "user-dirs.dirs",
+               "XDG_DESKTOP_DIR=\"" + desktop.string() + "\"\n");
+    EXPECT_EQ(hostDesktopFolder(layout()), "c:\\windows\\desktop");
+    EXPECT_TRUE(fs::is_directory(desktop));
+    EXPECT_TRUE(fs::equivalent(hostPath(layout(), "c:\\windows\\desktop"), desktop));
+    EXPECT_EQ(hostDesktopFolder(layout()), "c:\\windows\\desktop"); // the link is kept
+
+    // Under a Wine prefix: Wine's own link of the user's desktop, else the name with "?".
+    fs::path prefix = root() / "wine";
+    fs::create_directories(prefix / "drive_c" / "users" / "player");
+    fs::create_directory_symlink(desktop, prefix / "drive_c" / "users" / "player" / "Desktop");
+    remember("WINEPREFIX", prefix.string());
+    EXPECT_EQ(hostDesktopFolder(layout()), "c:\\users\\player\\Desktop");
+    fs::remove(prefix / "drive_c" / "users" / "player" / "Desktop");
+    EXPECT_EQ(hostDesktopFolder(layout()), root().string() + "/???????");
+}
+
+// Makes drive c: for the first time in a child process, which body may limit or end; the status.
+int firstUseInChild(const HostLayout& layout, const std::function<void()>& limit) {
+    pid_t child = fork();
+    if (child == 0) {
+        limit();
+        try {
+            hostPath(layout, "c:\\games\\Tobrix\\Q2SKULL.avi");
+        } catch (const AppError& error) {
+            const std::string expected =
+                "Cannot install the program's data file " +
+                (layout.home / "drive_c/games/Tobrix/Q2SKULL.avi").string() + ": File too large";
+            _exit(error.what() == expected ? 1 : 2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+void expectWholeInstallData(const fs::path& driveC) {
+    for (const InstallDataFile& file : installDataFiles())
+        EXPECT_EQ(readBytes(driveC / "games" / "Tobrix" / std::string(file.name)),
+                  std::string(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()))
+            << file.name;
+}
+
+TEST_F(HostPathsTest, AFirstUseKilledAtAnyMomentLeavesTheNextUseWithWholeInstallData) {
+    std::mt19937 random(12345);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove_all(home());
+        const auto delay = std::chrono::microseconds(random() % 3000);
+        pid_t child = fork();
+        if (child == 0) {
+            hostPath(layout(), "c:\\x");
+            _exit(0);
+        }
+        std::this_thread::sleep_for(delay);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        hostPath(layout(), "c:\\x");
+        expectWholeInstallData(driveC());
+    }
+}
+
+TEST_F(HostPathsTest, AFirstUseUnderAFileSizeLimitIsReportedAndRepairedLater) {
+    int status = firstUseInChild(layout(), [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1); // the failure was reported
+    hostPath(layout(), "c:\\x");
+    expectWholeInstallData(driveC());
+
+    // A file of our install folder lost later, or left empty, is put back.
+    fs::remove(driveC() / "games" / "Tobrix" / "Q2SKULL.avi");
+    writeBytes(driveC() / "games" / "Tobrix" / "q2ico.ico", "");
+    hostPath(layout(), "c:\\x");
+    expectWholeInstallData(driveC());
 }
 
 TEST_F(HostPathsTest, LayoutFollowsTheEnvironment) {

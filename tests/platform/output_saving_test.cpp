@@ -87,6 +87,21 @@ TEST_F(OutputSavingTest, AWriteThatStopsPartWayKeepsTheOldFile) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
 }
 
+TEST_F(OutputSavingTest, ANameAsLongAsTheFolderTakesIsSavedAndReplaced) {
+    for (std::size_t length : {200u, 241u, 242u, 249u, 255u}) {
+        const fs::path file = root() / (std::string(length - 4, 'n') + ".cfg");
+        saveText(layout(), file.string(), "first");
+        saveText(layout(), file.string(), "second");
+        EXPECT_EQ(readBytes(file), "second") << length;
+        fs::remove(file);
+    }
+    const std::string tooLong = (root() / (std::string(252, 'n') + ".cfg")).string();
+    EXPECT_EQ(messageOf([&] { saveText(layout(), tooLong, "x"); }),
+              "Cannot create file " + tooLong);
+    for (const auto& entry : fs::directory_iterator(root()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+}
+
 TEST_F(OutputSavingTest, ReplacingKeepsPermissionsAndWritesThroughALink) {
     fs::path file = root() / "alias.cfg";
     writeBytes(file, "old");

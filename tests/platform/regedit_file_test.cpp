@@ -147,5 +147,78 @@ TEST(RegeditFile, ReportsTheLineThatBreaksTheFormat) {
     }
 }
 
+// Reads, writes and reads again; the second reading must give the tree of the first.
+void expectRoundTrip(const std::string& text) {
+    RegistryDocument first = parseRegedit4(text);
+    std::string written = formatRegedit4(first);
+    RegistryDocument second;
+    try {
+        second = parseRegedit4(written);
+    } catch (const RegeditSyntaxError& error) {
+        FAIL() << "what was written cannot be read: line " << error.line() << ": " << error.what()
+               << "\n"
+               << written;
+    }
+    EXPECT_EQ(formatRegedit4(second), written);
+}
+
+TEST(RegeditFile, NamesWithLineBreaksAndOddBytesReadBackAsWritten) {
+    const std::string cases[] = {
+        "REGEDIT4\r\n[HKEY_CURRENT_USER\\x]\r\n\"a\\nb\"=\"v\"\r\n",
+        "REGEDIT4\r\n[HKEY_CURRENT_USER\\x]\r\n\"\\r\"=dword:00000001\r\n",
+        "REGEDIT4\r\n[HKEY_CURRENT_USER\\x]\r\n\"line\\r\\n\"=hex:01\r\n",
+        "REGEDIT4\r\n[HKEY_CURRENT_USER\\x]\r\n\"\\\\\\\"\\n\"=\"\\\\\\\"\"\r\n",
+        "REGEDIT4\r\n[HKEY_CURRENT_USER\\x]\r\n\"\"=\"empty name is the default\"\r\n",
+        "REGEDIT4\r\n[HKEY_CURRENT_USER\\x]\r\n\"nul\0byte\"=\"t\"\r\n"s,
+        "REGEDIT4\r\n[HKEY_CURRENT_USER\\a]b;c]\r\n\"a\\r\"=\"\"\r\n",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        expectRoundTrip(text);
+    }
+    RegistryDocument document;
+    document.create("HKEY_CURRENT_USER\\x").setValue("two\nlines\r", {reg_type::string, "v"});
+    std::string written = formatRegedit4(document);
+    EXPECT_NE(written.find("\r\n\"two\\nlines\\r\"=\"v\"\r\n"), std::string::npos) << written;
+    EXPECT_EQ(parseRegedit4(written).find("HKEY_CURRENT_USER\\x")->findValue("two\nlines\r")->data,
+              "v");
+}
+
+TEST(RegeditFile, NamesAndDepthBeyondTheRegistrysLimitsAreRefusedWithTheirLine) {
+    auto keyLine = [](std::size_t depth, std::size_t partLength) {
+        std::string line = "[HKEY_CURRENT_USER";
+        for (std::size_t i = 0; i < depth; ++i)
+            line += "\\" + std::string(partLength, 'k');
+        return line + "]\r\n";
+    };
+    auto valueLine = [](std::size_t nameLength) {
+        return "\"" + std::string(nameLength, 'v') + "\"=\"x\"\r\n";
+    };
+    const std::string head = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\ok]\r\n";
+    struct Case {
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {head + keyLine(512, 1), true},     {head + keyLine(513, 1), false},
+        {head + keyLine(100000, 1), false}, {head + keyLine(2, 255), true},
+        {head + keyLine(2, 256), false},    {head + valueLine(16383), true},
+        {head + valueLine(16384), false},   {head + "[-" + keyLine(513, 1).substr(1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        if (c.accepted) {
+            expectRoundTrip(c.text);
+            continue;
+        }
+        try {
+            parseRegedit4(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const RegeditSyntaxError& error) {
+            EXPECT_EQ(error.line(), 4) << error.what();
+        }
+    }
+}
+
 } // namespace
 } // namespace setwright

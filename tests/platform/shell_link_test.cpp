@@ -107,6 +107,40 @@ TEST_F(ShellLinkTest, EmptyTextsAreLeftOut) {
     EXPECT_EQ(u32At(readBytes(file), 0x14), 0x01u | 0x02u | 0x10u | 0x80u);
 }
 
+TEST_F(ShellLinkTest, OnlyADrivePathTargetClaimsAVolumeAnyOtherIsARelativePath) {
+    struct Case {
+        std::string target;
+        bool drivePath;
+    };
+    const Case cases[] = {
+        {"c:\\quake2\\quake2.exe", true},  {"D:\\games\\quake2.exe", true},
+        {"quake2\\quake2.exe", false}, // Edit5=quake2
+        {"\\quake2.exe", false},       // Edit5 empty
+        {"c:quake2.exe", false},       // relative to drive c:'s current folder
+        {"..\\quake2\\quake2.exe", false},
+    };
+    for (const Case& c : cases) {
+        ShellLinkContent content;
+        content.target = c.target;
+        content.workingDir = "quake2";
+        fs::path file = root() / "link.lnk";
+        testing::writeBytes(file, encodeShellLink(content));
+        testing::LnkInfo info = runLnkinfo(file);
+        ASSERT_EQ(info.exitCode, 0) << c.target << info.output;
+        const std::uint32_t flags = u32At(readBytes(file), 0x14);
+        if (c.drivePath) {
+            EXPECT_EQ(info.fields["Local path"], c.target);
+            EXPECT_FALSE(info.has("Relative path")) << c.target;
+            EXPECT_EQ(flags & 0x0Bu, 0x03u) << c.target; // IDList and LinkInfo
+        } else {
+            EXPECT_FALSE(info.has("Local path")) << c.target;
+            EXPECT_EQ(info.fields["Relative path"], c.target);
+            EXPECT_EQ(flags & 0x0Bu, 0x08u) << c.target; // the relative path alone
+        }
+        EXPECT_EQ(info.fields["Working directory"], "quake2") << c.target;
+    }
+}
+
 TEST_F(ShellLinkTest, FileNameRule) {
     ASSERT_TRUE(registry().setStringValue(shellFoldersKey, "Desktop", "C:\\WINDOWS\\Desktop"));
     struct Case {

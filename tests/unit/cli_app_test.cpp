@@ -1,12 +1,14 @@
 // The command line run in-process: parsing, usage errors, the decimal separator, -o files.
 #include "cli/cli_app.h"
 #include "cli/decimal_separator.h"
+#include "cli/locale_arguments.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <new>
 #include <random>
 #include <sstream>
 #include <string>
@@ -210,6 +212,44 @@ TEST_F(OutputFile, AFileThatCannotBeCreatedIsReported) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Cannot create file " + path.string() + ".\n");
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(CliApp, AnyFailureIsShownAsAnErrorNotAnAbort) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runCli({"3dfx"}, out, err, '.',
+                              [](std::string_view) -> std::string { throw std::bad_alloc(); });
+    EXPECT_EQ(status, kExitFailedCheck);
+    EXPECT_EQ(err.str(), "std::bad_alloc.\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(CliApp, ArgumentsAreConvertedOnceAndTheOutputFileKeepsItsTypedName) {
+    const auto dir = std::filesystem::temp_directory_path() / "setwright-cli-typed";
+    std::filesystem::create_directories(dir);
+    // As typed: UTF-8 (the locale's encoding here; what setwright-cli.exe passes on, on Windows).
+    const std::u8string typedUtf8 = (dir / u8"caf\u00E9.txt").u8string();
+    const std::string typed(typedUtf8.begin(), typedUtf8.end());
+    static std::string typedName;
+    typedName = typed;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runCli(
+        {"--set", "Edit4=caf\xC3\xA9", "startup", "-o", typed}, out, err, '.',
+        +[](std::string_view text) {
+            if (text == typedName)
+                return std::string("converted.txt");
+            if (text == "Edit4=caf\xC3\xA9")
+                return std::string("Edit4=caf\xE9");
+            return std::string(text);
+        });
+    EXPECT_EQ(status, kExitOk) << err.str();
+    std::ifstream in(typedPath(typed), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(bytes.find("+set cddir caf\xE9 "), std::string::npos) << bytes;
+    EXPECT_FALSE(std::filesystem::exists("converted.txt"));
+    in.close(); // Windows removes no open file
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -201,13 +201,15 @@ TEST_F(CliProcess, AliasTextStartsWithItsEmptyLine) {
 TEST_F(CliProcess, StartupPrintsOneLinePerShortcut) {
     const ProcessResult defaults = run({"startup"});
     EXPECT_EQ(defaults.status, 0);
+    // The listing writes a backslash as \\.
     EXPECT_EQ(defaults.out, "plain-start\t +set vid_fullscreen 0  +set gl_mode 3   +set cddir "
-                            "d:\\install\\data +set basedir c:\\quake2 \n");
+                            "d:\\\\install\\\\data +set basedir c:\\\\quake2 \n");
 
-    const std::string full = " +set vid_fullscreen 0  +set gl_mode 3 +set dedicated 1 +set "
-                             "deathmatch 1 +set cddir d:\\install\\data +set basedir c:\\quake2 "
-                             "+dmflags 2059 +set maxclients 12 +set timelimit 20 +set fraglimit "
-                             "100 +gamemap Base1 +set hostname Hostname";
+    const std::string full =
+        " +set vid_fullscreen 0  +set gl_mode 3 +set dedicated 1 +set "
+        "deathmatch 1 +set cddir d:\\\\install\\\\data +set basedir c:\\\\quake2 "
+        "+dmflags 2059 +set maxclients 12 +set timelimit 20 +set fraglimit "
+        "100 +gamemap Base1 +set hostname Hostname";
     const ProcessResult servers =
         run({"--set", "ComboBox35=1", "--set", "ComboBox36=1", "startup"});
     EXPECT_EQ(servers.status, 0);

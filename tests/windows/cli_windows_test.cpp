@@ -87,11 +87,21 @@ TEST_F(CliWindowsTest, ArgumentsArriveAsWindows1252) {
                      "Try 'setwright-cli --help' for more information.\n");
 }
 
-TEST_F(CliWindowsTest, AnArgumentWindows1252CannotHoldIsRefused) {
-    const CliRun r = run(L"--set \"Edit5=c:\\\u4E2D\\quake2.exe\" startup");
+// What Windows-1252 cannot hold becomes "?", as in the window.
+TEST_F(CliWindowsTest, ACharacterWindows1252CannotHoldBecomesAQuestionMark) {
+    const CliRun r = run(L"--set \"\u4E2Dx=1\" 3dfx");
     EXPECT_EQ(r.status, static_cast<DWORD>(cli::kExitUsage));
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "setwright-cli: argument 2 holds a character that Windows-1252 cannot hold\n");
+    EXPECT_EQ(r.err, "setwright-cli: unknown field '?x'\n"
+                     "Try 'setwright-cli --help' for more information.\n");
+}
+
+// A host file named with -o keeps every character of its name.
+TEST_F(CliWindowsTest, AnOutputFileNameLosesNothing) {
+    const CliRun r = run(L"3dfx -o \"\u4E2D \u00E9.bat\"");
+    EXPECT_EQ(r.status, 0u);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readBytes(folder() / L"\u4E2D \u00E9.bat"), inProcess({"3dfx"}));
 }
 
 } // namespace

@@ -27,7 +27,11 @@ fail() {
 
 # The same bytes from both builds, for each command and a few option sets.
 if [ -n "$host_cli" ]; then
-    for options in "" "--set ComboBox20=0 --tick CheckBox4" "--set Edit5=d:\\games\\q2 --set edit9=base2"; do
+    # Typed in UTF-8 on both sides, converted to Windows-1252 by each build ("?" where it cannot).
+    export LC_ALL=C.UTF-8
+    typed=$(printf 'Edit5=c:\\spiele\\qu\303\244ke\342\202\254\344\270\255')
+    for options in "" "--set ComboBox20=0 --tick CheckBox4" "--set Edit5=d:\\games\\q2 --set edit9=base2" \
+        "--set $typed"; do
         for command in 3dfx console alias startup; do
             # shellcheck disable=SC2086
             "$wine" "$cli" $options "$command" >"$work/windows.out" 2>"$work/windows.err" || true

@@ -24,13 +24,14 @@ protected:
         return found;
     }
 
-    // The temporary files of replacing this file (".<name>.<random>.tmp").
-    std::vector<fs::path> temporariesOf(const fs::path& file) const {
+    // Temporary files of replacing (".sw<letters>.tmp") left in the folder.
+    std::vector<fs::path> temporaries() const {
         std::vector<fs::path> found;
-        const std::wstring prefix = L"." + file.filename().wstring() + L".";
-        for (const fs::path& other : others(file))
-            if (other.filename().wstring().rfind(prefix, 0) == 0)
-                found.push_back(other);
+        for (const auto& entry : fs::directory_iterator(folder())) {
+            const std::wstring name = entry.path().filename().wstring();
+            if (name.starts_with(L".sw") && name.ends_with(L".tmp"))
+                found.push_back(entry.path());
+        }
         return found;
     }
 
@@ -114,7 +115,7 @@ TEST_F(ReplaceFileTest, AFileHeldWithoutDeleteSharingIsNotTouched) {
     CloseHandle(reader);
     EXPECT_EQ(readBytes(file), "old bytes");
     // (Wine's ReplaceFileW leaves a backup file of its own behind here: not ours to remove.)
-    EXPECT_TRUE(temporariesOf(file).empty());
+    EXPECT_TRUE(temporaries().empty());
 }
 
 TEST_F(ReplaceFileTest, SavingReportsARefusedFileWithTheUsualMessage) {
