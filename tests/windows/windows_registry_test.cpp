@@ -113,6 +113,18 @@ TEST_F(WindowsRegistryTest, NothingIsCreatedByReadingOrBySettingUnderAMissingKey
     EXPECT_FALSE(registry.readValue(key(), "filename"));
 }
 
+TEST_F(WindowsRegistryTest, AFailedCallSaysWhyInWindowsOwnWords) {
+    EXPECT_FALSE(registry.setStringValue(key() + "\\missing", "filename", "x"));
+    const std::string missing = registry.lastFailure();
+    EXPECT_FALSE(missing.empty());
+    EXPECT_EQ(missing.find('\r'), std::string::npos);
+    EXPECT_EQ(missing.find('\n'), std::string::npos);
+    EXPECT_FALSE(registry.deleteKeyTree(key() + "\\missing"));
+    EXPECT_EQ(registry.lastFailure(), missing); // the same "not found"
+    ASSERT_TRUE(registry.createKey(key()));
+    EXPECT_EQ(registry.lastFailure(), "");
+}
+
 TEST_F(WindowsRegistryTest, DeletingATreeRemovesItsSubkeysAndValuesOnly) {
     ASSERT_TRUE(registry.createKey(key() + "\\tobrix\\tobrix"));
     ASSERT_TRUE(registry.createKey(key() + "\\kept"));
