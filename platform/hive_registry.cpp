@@ -94,8 +94,10 @@ bool holdsLineBreak(std::string_view text) {
 
 std::string fullPath(std::string_view key) {
     std::string path(currentUserRoot);
-    if (!key.empty())
-        path += "\\" + std::string(key);
+    if (!key.empty()) {
+        path += '\\';
+        path += key;
+    }
     return path;
 }
 

@@ -4,11 +4,11 @@
 #include "platform/process_setup.h"
 #include "ui/app_start.h"
 #include "ui/command_line_help.h"
+#include "ui/custom_alias_window.h"
+#include "ui/main_window.h"
+#include "ui/output_window.h"
 #include "ui/program_icon.h"
 #include "ui/qt_dialogs.h"
-#include "ui/quake2.h"
-#include "ui/quake2u2.h"
-#include "ui/quake2u3.h"
 #include "ui/screenshots.h"
 
 #include <QFile>

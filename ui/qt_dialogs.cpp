@@ -3,13 +3,20 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace setwright::ui {
 namespace {
+
+// The input box shows this many characters without scrolling.
+constexpr int kShownCharacters = 80;
+// QLineEdit sizes itself for 17 average characters; what it adds to them is its frame.
+constexpr int kSizingCharacters = 17;
 
 void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
@@ -52,6 +59,14 @@ QString QtDialogs::askText(QWidget* parent, const QString& caption, const QStrin
         edit->setMaxLength(maxLength);
     edit->setText(defaultText);
     edit->selectAll();
+    // Wide enough for a long folder path to show whole (kShownCharacters of the width Qt takes
+    // for an average character, an 'x'), and so for the caption in the title bar too. The edit's
+    // frame and margins are what its own size hint adds to the text it is sized for.
+    const QFontMetrics metrics(edit->font());
+    const QString sized(kSizingCharacters, QLatin1Char('x'));
+    const int frame = edit->sizeHint().width() - metrics.horizontalAdvance(sized);
+    edit->setMinimumWidth(metrics.horizontalAdvance(QString(kShownCharacters, QLatin1Char('x'))) +
+                          std::max(frame, 0));
     label->setBuddy(edit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

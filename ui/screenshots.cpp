@@ -4,9 +4,9 @@
 #include "model/app_error.h"
 #include "model/gamma_store.h"
 #include "ui/animation/animate2.h"
-#include "ui/quake2.h"
-#include "ui/quake2u2.h"
-#include "ui/quake2u3.h"
+#include "ui/custom_alias_window.h"
+#include "ui/main_window.h"
+#include "ui/output_window.h"
 #include "ui/text_codec.h"
 
 #include <QAbstractButton>

@@ -41,11 +41,11 @@ IconvHandle openConverter(const char* to, const char* from) {
 }
 
 // Converts as much as it can; an input sequence the target cannot hold becomes the replacement.
-std::string convert(const char* to, const char* from, const std::string& in, unsigned inStep,
+std::string convert(const char* to, const char* from, std::string_view in, unsigned inStep,
                     const std::string& replacement) {
     IconvHandle cd = openConverter(to, from);
     if (!cd)
-        return in;
+        return std::string(in);
     std::string out;
     char buffer[256];
     char* inPtr = const_cast<char*>(in.data());
@@ -75,7 +75,7 @@ std::string toAnsi(const QString& text) {
     return convert("WINDOWS-1252", "UTF-32LE", in, 4, "?");
 }
 
-QString fromAnsi(const std::string& bytes) {
+QString fromAnsi(std::string_view bytes) {
     // The five bytes Windows-1252 leaves undefined show as the replacement character; the
     // window's own typing never produces them.
     const std::string utf8 = convert("UTF-8", "WINDOWS-1252", bytes, 1, "\xEF\xBF\xBD");

@@ -1,7 +1,7 @@
 // The custom-alias window on real widgets: which typed texts "Ok" adds to the alias buffer, how
 // it hides and keeps its text, and how it is shown.
 #include "generators/output_buffers.h"
-#include "ui/quake2u3.h"
+#include "ui/custom_alias_window.h"
 #include "ui/scaling.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "platform/host_paths.h"
 #include "test_support.h"
 #include "ui/animation/animate2.h"
-#include "ui/quake2.h"
-#include "ui/quake2u2.h"
+#include "ui/main_window.h"
+#include "ui/output_window.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -144,7 +144,7 @@ private slots:
     // The run at another resolution is a run at that resolution.
     void runsAtTheResolutionAsked() {
         const QByteArray asked = qgetenv("SETWRIGHT_TEST_DPI");
-        QCOMPARE(form().logicalDpiY(), asked.isEmpty() ? 96 : asked.toInt());
+        QCOMPARE(form().logicalDpiY(), asked.toInt());
     }
 
     void sitsOnTheConsolePageOverlappingNothing() {

@@ -5,10 +5,10 @@
 #include "test_support.h"
 #include "ui/animation/animate2.h"
 #include "ui/app_start.h"
+#include "ui/custom_alias_window.h"
+#include "ui/main_window.h"
 #include "ui/main_window_pages.h"
-#include "ui/quake2.h"
-#include "ui/quake2u2.h"
-#include "ui/quake2u3.h"
+#include "ui/output_window.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
 
@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -448,6 +449,64 @@ private slots:
         QTRY_VERIFY(tabs->grab().toImage().pixelColor(sample) != plain);
         QTest::mouseMove(&form(), QPoint(form().width() - 2, form().height() - 2));
         QTRY_COMPARE(tabs->grab().toImage().pixelColor(sample), plain);
+    }
+
+    // Enter on a focused button presses it, as Space does; one button of each page.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Button1 3dfx-ini") << "Button1" << int(Qt::Key_Return);
+        QTest::newRow("Button2 startup icon") << "Button2" << int(Qt::Key_Enter);
+        QTest::newRow("Button3 autoexec") << "Button3" << int(Qt::Key_Return);
+        QTest::newRow("Button4 save alias") << "Button4" << int(Qt::Key_Enter);
+        QTest::newRow("Button5 own alias") << "Button5" << int(Qt::Key_Return);
+        QTest::newRow("Button6 uninstall") << "Button6" << int(Qt::Key_Return);
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        const QByteArray name = button.toLatin1();
+        focusOn(name.constData());
+        QWidget* pressed = QApplication::focusWidget();
+        const QStringList shortcutsBefore =
+            QDir(home_->desktop()).entryList({QStringLiteral("*.lnk")}, QDir::Files);
+        bool outputShown = false;
+        QTimer watch; // the output window runs modally inside the key press
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (windows_->form2().isVisible()) {
+                outputShown = true;
+                windows_->form2().close();
+            }
+        });
+        watch.start(10);
+        QTest::keyClick(pressed, Qt::Key(key));
+        watch.stop();
+
+        const QStringList shortcutsAfter =
+            QDir(home_->desktop()).entryList({QStringLiteral("*.lnk")}, QDir::Files);
+        const bool showsOutput = name == "Button1" || name == "Button3" || name == "Button4";
+        QCOMPARE(outputShown, showsOutput);
+        QCOMPARE(shortcutsAfter.size() > shortcutsBefore.size(), name == "Button2");
+        QCOMPARE(windows_->form3().isVisible(), name == "Button5");
+        QCOMPARE(dialogs_->shown, name == "Button6"
+                                      ? QStringList{QStringLiteral("Registry values are removed")}
+                                      : QStringList());
+        if (name == "Button1")
+            QCOMPARE(windows_->form2().buffers().threeDfx().size(), std::size_t{11});
+        if (name == "Button3")
+            QVERIFY(!windows_->form2().buffers().console().empty());
+    }
+
+    // Enter elsewhere presses no button: the main window has no default button.
+    void enterInAFieldPressesNoButton() {
+        typeInto("ComboBox1", QStringLiteral("60"));
+        QTest::keyClick(box("ComboBox1"), Qt::Key_Return);
+        focusOn("Edit5");
+        QTest::keyClick(form().control("Edit5"), Qt::Key_Return);
+        QVERIFY(windows_->form2().buffers().threeDfx().empty());
+        QVERIFY(
+            QDir(home_->desktop()).entryList({QStringLiteral("Q2*.lnk")}, QDir::Files).isEmpty());
+        QVERIFY(dialogs_->shown.isEmpty());
     }
 
     void customAliasWindowOpensOnceAndKeepsItsText() {

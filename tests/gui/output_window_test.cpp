@@ -2,7 +2,7 @@
 // each buffer through its save dialog into real files.
 #include "platform/host_paths.h"
 #include "tests/gui/scripted_dialogs.h"
-#include "ui/quake2u2.h"
+#include "ui/output_window.h"
 #include "ui/scaling.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // which the pages were built.
 #include "model/option_catalogue.h"
 #include "test_support.h"
+#include "ui/main_window.h"
 #include "ui/main_window_pages.h"
-#include "ui/quake2.h"
 #include "ui/text_codec.h"
 
 #include <QAbstractItemView>
@@ -100,8 +100,10 @@ private slots:
             box->showPopup();
             QAbstractItemView* list = box->view();
             QTRY_VERIFY(list->isVisible());
-            // The list's window takes the box's font, narrowed or not.
+            // The list's window takes the box's font, narrowed or not, and its items are drawn
+            // in it.
             QCOMPARE(list->window()->font(), box->font());
+            QCOMPARE(list->font(), box->font());
             QCOMPARE(list->model()->rowCount(), box->count());
             QVERIFY(list->window()->width() >= box->width());
             box->hidePopup();

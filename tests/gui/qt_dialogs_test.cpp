@@ -276,6 +276,51 @@ private slots:
         QVERIFY(allSelected);
         QCOMPARE(answer, expected);
     }
+
+    // The first-start question shows a folder path of 80 characters whole, and leaves its
+    // caption room in the title bar (beside the window manager's icon and buttons).
+    void inputBoxShowsALongPathWhole_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("small letters")
+            << QStringLiteral("c:\\program files\\games\\id software\\quake "
+                              "ii\\setwright\\install\\data\\tools\\xxxxxx\\");
+        QTest::newRow("capitals and blanks")
+            << QStringLiteral("C:\\Program Files\\Games\\Id Software\\Quake II\\Setwright "
+                              "Tools\\Install Data\\Abcccc\\");
+    }
+    void inputBoxShowsALongPathWhole() {
+        QFETCH(QString, path);
+        QCOMPARE(path.size(), 80);
+        ModalAnswerer answers;
+        int atStart = 0;
+        int atEnd = 0;
+        int textWidth = 0;
+        int dialogWidth = 0;
+        int captionWidth = 0;
+        answers.when<QDialog>([&](QDialog* dialog) {
+            QLineEdit* edit = dialog->findChild<QLineEdit*>();
+            edit->setText(path);
+            // The edit scrolls its text as it paints; it is painted after each cursor move.
+            edit->setCursorPosition(0);
+            edit->repaint();
+            atStart = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+            edit->setCursorPosition(static_cast<int>(path.size()));
+            edit->repaint();
+            atEnd = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+            textWidth = edit->fontMetrics().horizontalAdvance(path);
+            dialogWidth = dialog->width();
+            captionWidth = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle());
+            dialog->reject();
+        });
+        dialogs_.askText(nullptr, QStringLiteral("Install location"),
+                         QStringLiteral("(notice the \\ at the end!!)"),
+                         QStringLiteral("c:\\games\\Tobrix\\"), 255);
+        QVERIFY(!answers.missed);
+        // Not scrolled: from the first character to the end the cursor moves the whole text on.
+        QVERIFY2(qAbs(atEnd - atStart - textWidth) <= 1,
+                 qPrintable(QStringLiteral("moved %1 for %2").arg(atEnd - atStart).arg(textWidth)));
+        QVERIFY(dialogWidth >= captionWidth + 120);
+    }
 };
 
 QTEST_MAIN(QtDialogsTest)

@@ -4,8 +4,8 @@
 #include "platform/host_paths.h"
 #include "test_support.h"
 #include "ui/animation/animate2.h"
-#include "ui/quake2.h"
-#include "ui/quake2u3.h"
+#include "ui/custom_alias_window.h"
+#include "ui/main_window.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "test_support.h"
 
-#include "ui/quake2.h"
-#include "ui/quake2u2.h"
-#include "ui/quake2u3.h"
+#include "ui/custom_alias_window.h"
+#include "ui/main_window.h"
+#include "ui/output_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/quake2u3.h"
+#include "ui/custom_alias_window.h"
 
 #include "model/text_order.h"
 #include "ui/black_panel.h"
@@ -78,6 +78,11 @@ void TForm3::showCustomAlias() {
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
     }
+    // A window manager may leave a new tool window inactive (the main window had the player's
+    // last click), and the typing would go on in the main window. The window asks to be the
+    // active one; the keyboard focus is in the text area the first time, and later where the
+    // player left it.
+    activateWindow();
 }
 
 std::string TForm3::typedText() const {

@@ -1,4 +1,4 @@
-#include "ui/quake2u2.h"
+#include "ui/output_window.h"
 
 #include "model/app_error.h"
 #include "platform/host_paths.h"

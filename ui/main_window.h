@@ -1,12 +1,15 @@
 #pragma once
 // The main window: five pages of option fields, the action buttons, the animation above the
-// pages, and the checks that run when the player leaves a checked choice box.
+// pages, and the checks that run when the player leaves a checked choice box. Its sources:
+// main_window.cpp (frame, pages, tab order), main_window_page_building.cpp (the controls),
+// main_window_handlers.cpp (buttons and start-up), main_window_field_checks.cpp (leave checks).
 #include "model/gamma_store.h"
 #include "platform/host_paths.h"
 #include "platform/settings_store.h"
 #include "platform/shell_link.h"
 #include "platform/user_registry.h"
 #include "ui/dialogs.h"
+#include "ui/error_guard.h"
 #include "ui/main_window_pages.h"
 #include "ui/widget_options.h"
 
@@ -18,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QAbstractButton;
 class QCheckBox;
@@ -111,7 +115,13 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
     // The checked choice box that holds w (the box itself or one of its parts), or "".
     std::string_view checkedBoxOf(QWidget* w) const;
-    template <class Handler> void run(Handler&& handler);
+    // A press on the button whose click a field check's message held up: the click runs once the
+    // press is handled, and the press goes no further. False for any other press.
+    bool replayHeldClick(QObject* pressed);
+    // Runs a handler through the error display.
+    template <class Handler> void run(Handler&& handler) {
+        guarded(this, dialogs_, std::forward<Handler>(handler));
+    }
 
     Dialogs& dialogs_;
     GammaStore& gamma_;

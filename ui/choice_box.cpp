@@ -1,0 +1,168 @@
+#include "ui/choice_box.h"
+
+#include "model/option_catalogue.h"
+#include "ui/fitted_font.h"
+#include "ui/text_codec.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QValidator>
+#include <algorithm>
+
+namespace setwright::ui {
+namespace {
+
+// The typing limit of a choice box. Only the player's editing is held to it, so that a picked
+// choice longer than the limit (ComboBox10 offers "0 " with a limit of 1) still shows in full.
+// Typed or pasted text that would go over the limit is cut to the characters that fit, as in a
+// Windows edit control; when nothing of it fits the edit is refused.
+class TypingLimit final : public QValidator {
+public:
+    TypingLimit(int limit, QLineEdit* edit)
+        : QValidator(edit), limit_(limit), edit_(*edit), before_(edit->text()) {
+        // The text before an edit, to tell the inserted characters from those that were there.
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { before_ = text; });
+    }
+
+    State validate(QString& input, int& cursor) const override {
+        if (input.size() <= limit_)
+            return Acceptable;
+        // The program's own texts (a picked choice, a default, a reset) come with an empty undo
+        // history; they stay whole, and the player's next edit is held to the limit again.
+        if (!edit_.isUndoAvailable())
+            return Intermediate;
+        // The player's edit put the inserted characters just before the cursor; what follows
+        // the cursor and what came before the insertion were there already.
+        const qsizetype after = input.size() - cursor;
+        qsizetype kept = 0;
+        const qsizetype keptLimit = std::min<qsizetype>(cursor, before_.size() - after);
+        while (kept < keptLimit && input[kept] == before_[kept])
+            ++kept;
+        if (keptLimit < 0 || kept + after >= limit_)
+            return Invalid;
+        cursor = limit_ - static_cast<int>(after);
+        input = input.left(cursor) + input.right(after);
+        return Acceptable;
+    }
+
+private:
+    int limit_;
+    const QLineEdit& edit_;
+    QString before_;
+};
+
+// The widest text the box offers or starts with fits into its edit part.
+void fitChoiceBoxFont(QComboBox& box, const FieldDefinition& definition) {
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = true;
+    option.frame = true;
+    const QRect edit = box.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, &box);
+    const int room = edit.width() - 6; // the edit's own margins and the cursor
+    const QFontMetrics metrics(box.font());
+    QString widest = fromAnsi(definition.defaultText);
+    for (auto choice : definition.choices)
+        if (metrics.horizontalAdvance(fromAnsi(choice)) > metrics.horizontalAdvance(widest))
+            widest = fromAnsi(choice);
+    box.setFont(fittedFont(box.font(), widest, room));
+    box.lineEdit()->setFont(box.font());
+}
+
+} // namespace
+
+void ChoiceBox::showPopup() {
+    listNeeded_ = true;
+    if (fontChanged_) {
+        fontChanged_ = false;
+        QEvent change(QEvent::FontChange);
+        QComboBox::changeEvent(&change);
+    }
+    widenListToItsChoices();
+    QComboBox::showPopup();
+}
+
+void ChoiceBox::widenListToItsChoices() {
+    // The list is as wide as the box unless told otherwise, and the view elides what does not
+    // fit: every choice showed as "..." in the narrow boxes. It is made as wide as its widest
+    // item as the view draws it (the text between the item's margins), plus the scroll bar when
+    // not every item shows at once, plus the view's frame.
+    QAbstractItemView* list = view();
+    // The list's window takes the box's font, but under the page's style sheet the view in it
+    // would keep the application's; the items are drawn in the box's font, as on Windows.
+    list->setFont(font());
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    const int itemMargins =
+        2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    int width = std::max(widest + itemMargins, list->sizeHintForColumn(0)) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                            list->verticalScrollBar());
+    list->setMinimumWidth(width);
+}
+
+void ChoiceBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !listNeeded_) {
+        fontChanged_ = true;
+        QWidget::changeEvent(event); // repaint and size as for any widget
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void ChoiceBox::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The arrow is centred in the drop-down button, right of the button's one-pixel edge;
+    // its rows narrow by two pixels from the full width down to a point.
+    const QRect button =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    const int left = button.left() + 1 + (button.width() - 1 - arrow_.width()) / 2;
+    const int top = button.top() + (button.height() - arrow_.height()) / 2;
+    QPainter painter(this);
+    for (int row = 0; row < arrow_.height(); ++row) {
+        const int inset =
+            arrow_.height() > 1 ? row * (arrow_.width() - 1) / (2 * (arrow_.height() - 1)) : 0;
+        painter.fillRect(left + inset, top + row, arrow_.width() - 2 * inset, 1, Qt::black);
+    }
+}
+
+ChoiceBox* makeChoiceBox(QWidget* parent, const FieldDefinition* definition, const QFont& font,
+                         const QRect& place, QSize arrow, QCompleter& placeholder) {
+    auto* box = new ChoiceBox(parent, arrow);
+    // Editable through a line edit given to it: setEditable() would also build the drop-down
+    // list now and a completer thrown away at once.
+    auto* edit = new QLineEdit(box);
+    edit->setPalette(box->palette());
+    edit->setCompleter(&placeholder); // keeps the box from making a completer of its own
+    box->setLineEdit(edit);
+    box->setCompleter(nullptr); // typed text stays exactly as typed
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMaxVisibleItems(8);
+    if (definition) {
+        for (auto choice : definition->choices)
+            box->addItem(fromAnsi(choice));
+        if (definition->typingLimit > 0)
+            box->setValidator(new TypingLimit(definition->typingLimit, edit));
+        box->setEditText(fromAnsi(definition->defaultText));
+    }
+    box->setFont(font);
+    box->setGeometry(place);
+    if (definition)
+        fitChoiceBoxFont(*box, *definition);
+    return box;
+}
+
+} // namespace setwright::ui

@@ -1,0 +1,48 @@
+#pragma once
+// The main window's choice boxes: an editable text with a drop-down list of offered choices and a
+// typing limit that holds only for typed text.
+#include <QComboBox>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+class QCompleter;
+
+namespace setwright {
+struct FieldDefinition;
+}
+
+namespace setwright::ui {
+
+// A choice box whose drop-down list is built when it first drops down. QComboBox builds the list
+// at its first font change to hand it the font; here a font change before the list exists is
+// kept until the list is needed (the list, a window of its own, takes the box's font anyway).
+// Its list is wide enough for every choice, never narrower than the box.
+// It draws its own drop-down arrow: a picture named in the style sheet would be read through an
+// image plugin, and loading one at the first paint cost the start-up several milliseconds.
+class ChoiceBox final : public QComboBox {
+public:
+    // arrow: the arrow's size, 7 x 4 at 96 dpi.
+    ChoiceBox(QWidget* parent, QSize arrow) : QComboBox(parent), arrow_(arrow) {}
+
+    void showPopup() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void widenListToItsChoices();
+
+    QSize arrow_;
+    bool listNeeded_ = false;
+    bool fontChanged_ = false;
+};
+
+// A choice box on parent at place, with the field's choices, default and typing limit (none
+// without a definition), its font narrowed where the widest of its texts would not fit.
+// placeholder is lent to the box while it is made editable and is not kept.
+ChoiceBox* makeChoiceBox(QWidget* parent, const FieldDefinition* definition, const QFont& font,
+                         const QRect& place, QSize arrow, QCompleter& placeholder);
+
+} // namespace setwright::ui

@@ -1,0 +1,221 @@
+// The main window itself: its frame, the page control with its pages built on first need, the
+// tab order, the animation above the pages, and the events it watches on its controls. The pages'
+// controls are built in main_window_page_building.cpp, the buttons' actions and the start-up run
+// in main_window_handlers.cpp, the checks on leaving a field in main_window_field_checks.cpp.
+#include "ui/main_window.h"
+
+#include "ui/animation/animate2.h"
+#include "ui/app_start.h"
+#include "ui/program_icon.h"
+#include "ui/scaling.h"
+#include "ui/text_codec.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHelpEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolTip>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace setwright::ui {
+namespace {
+
+constexpr int kHintShowMilliseconds = 2500;
+constexpr int kDropDownWidth = 13;
+
+// A tab widget that reports the page about to show before it shows: the page is then built
+// before the switch, so the focus moves into it exactly as into a page built from the start.
+class PageTabs final : public QTabWidget {
+public:
+    PageTabs(QWidget* parent, std::function<void(int)> aboutToShow) : QTabWidget(parent) {
+        auto* bar = new QTabBar(this);
+        bar->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+        bar->setDrawBase(false);
+        // Connected before the tab widget connects its own page switch in setTabBar().
+        connect(bar, &QTabBar::currentChanged, this, [show = std::move(aboutToShow)](int index) {
+            if (index >= 0)
+                show(index);
+        });
+        setTabBar(bar);
+    }
+};
+
+} // namespace
+
+TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      layout_(HostLayout::fromEnvironment()), registry_(openUserRegistry(layout_)),
+      PBShellLink1(*registry_, layout_), dialogs_(dialogs), gamma_(gamma),
+      scale_(Scale::forWidget(*this).factor()) {
+    useStandInFonts();
+    const Scale scale(scale_);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kApplicationTitle);
+    setWindowIcon(programIcon());
+    setFont(scale.font(kWindowFontPixels));
+    setFixedSize(scale.px(kClientWidth), scale.px(kClientHeight));
+
+    const auto& pages = mainWindowPages();
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i)
+        for (const auto& row : pages[static_cast<std::size_t>(i)].rows)
+            pageOfControl_.emplace(row.name, i);
+    options_.onMissingField([this](std::string_view field) { ensurePageOf(field); });
+
+    PageControl1 = new PageTabs(this, [this](int index) { ensurePage(index); });
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, width(), height());
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setDocumentMode(false);
+    QTabBar* tabs = PageControl1->tabBar();
+    tabs->setFocusPolicy(Qt::StrongFocus); // a click on a tab takes the focus, as on Windows
+    tabs->setExpanding(false);
+    tabs->setFont(font());
+    applyPageControlStyle(0);
+    // The tabs first, to measure their row; the controls are made under the final style sheet
+    // (setting it again later would undo their colours).
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+        TabSheet[i] = new QWidget;
+        TabSheet[i]->setObjectName(fromAnsi(pages[static_cast<std::size_t>(i)].tabSheet));
+        PageControl1->addTab(TabSheet[i], fromAnsi(pages[static_cast<std::size_t>(i)].caption));
+    }
+    PageControl1->ensurePolished();
+    tabs->ensurePolished();
+    applyPageControlStyle(tabs->sizeHint().height());
+    // Only the first page is built now; the others follow on first need (ensurePage).
+    pagesReady_ = true;
+    ensurePage(0);
+
+    Animate2 = new ui::Animate2(this);
+    Animate2->setObjectName(QStringLiteral("Animate2"));
+    Animate2->move(scale.px(kAnimationLeft), scale.px(kAnimationTop));
+    Animate2->raise();
+
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::onFocusChanged);
+    PageControl1->setCurrentIndex(0);
+    tabs->setFocus(Qt::OtherFocusReason);
+
+    if (startUp == StartUp::Run)
+        FormCreate();
+}
+
+TForm1::~TForm1() {
+    // The controls go after this body has run; the focus changes their removal causes must not
+    // reach this window any more.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+void TForm1::applyPageControlStyle(int tabRowHeight) {
+    // The page area is 641 x 480 inside the 649 x 510 client area, below a row of tabs 20 high
+    // (the selected tab stands 2 pixels above the others); the tab under the mouse is highlighted.
+    const Scale scale(scale_);
+    const int tabHeight = scale.px(kTabHeight);
+    const int rowHeight = tabRowHeight > 0 ? tabRowHeight : tabHeight;
+    const int side = std::max(0, (scale.px(kClientWidth) - scale.px(kPageWidth)) / 2 - 1);
+    const int bottom = side;
+    // The pane overlaps the tab row by one pixel and has a one-pixel border.
+    const int top =
+        std::max(0, scale.px(kClientHeight) - (rowHeight - 1) - 2 - bottom - scale.px(kPageHeight));
+    const QString sheet =
+        QStringLiteral(
+            "QTabWidget::pane { border: 1px solid #8c8c8c; background: #d4d0c8;"
+            " padding: %1px %2px %3px %2px; top: -1px; }"
+            "QTabBar::tab { padding: 0px %5px; margin: 0px; border: 1px solid #8c8c8c;"
+            " border-bottom: none; background: #d4d0c8; color: black; }"
+            "QTabBar::tab:selected { height: %4px; background: #ece9e2; }"
+            "QTabBar::tab:!selected { height: %7px; margin-top: 2px; }"
+            "QTabBar::tab:hover { background: #f6f2b8; color: #00007f; }"
+            "QTabBar::tab:focus { color: #00007f; }"
+            // Narrow choice boxes: a slim drop-down button leaves room for the text.
+            "QComboBox { border: 1px solid #7a7a7a; background: white; padding: 0px 0px 0px 1px; }"
+            "QComboBox::drop-down { width: %6px; border-left: 1px solid #a0a0a0;"
+            " background: #d4d0c8; }")
+            .arg(top)
+            .arg(side)
+            .arg(bottom)
+            .arg(tabHeight - 1)
+            .arg(scale.px(6))
+            .arg(scale.px(kDropDownWidth))
+            .arg(tabHeight - 3);
+    // Applying a style sheet re-polishes every widget under it: skip it when nothing changed
+    // (the measured tab row is normally as high as the first guess).
+    if (PageControl1->styleSheet() != sheet)
+        PageControl1->setStyleSheet(sheet);
+}
+
+void TForm1::ensurePage(int index) {
+    const auto& pages = mainWindowPages();
+    if (!pagesReady_ || index < 0 || index >= static_cast<int>(pages.size()) ||
+        built_[static_cast<std::size_t>(index)])
+        return;
+    built_[static_cast<std::size_t>(index)] = true;
+    buildPage(index, pages[static_cast<std::size_t>(index)]);
+    linkTabOrder();
+}
+
+void TForm1::ensurePageOf(std::string_view name) {
+    auto found = pageOfControl_.find(name);
+    if (found != pageOfControl_.end())
+        ensurePage(found->second);
+}
+
+void TForm1::linkTabOrder() {
+    // The page tabs, then each built page's controls in their table order; a page built later
+    // takes its place in the chain as if all had been built at once.
+    std::vector<QWidget*> chain{PageControl1->tabBar()};
+    const auto& pages = mainWindowPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!built_[i])
+            continue;
+        std::vector<const ControlRow*> rows;
+        for (const auto& row : pages[i].rows)
+            if (row.tab >= 0)
+                rows.push_back(&row);
+        std::ranges::sort(rows, {}, &ControlRow::tab);
+        for (const ControlRow* row : rows)
+            chain.push_back(controls_.at(std::string(row->name)));
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+QWidget* TForm1::control(std::string_view name) const {
+    // Building a page on first need changes no value the caller can see: the page's controls
+    // come with their defaults, as if they had been there from the start.
+    const_cast<TForm1*>(this)->ensurePageOf(name);
+    auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        lastFocusInReason_ = static_cast<QFocusEvent*>(event)->reason();
+        break;
+    case QEvent::MouseButtonPress:
+        if (replayHeldClick(watched))
+            return true;
+        break;
+    case QEvent::ToolTip: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && !widget->toolTip().isEmpty()) {
+            auto* help = static_cast<QHelpEvent*>(event);
+            QToolTip::showText(help->globalPos(), widget->toolTip(), widget, {},
+                               kHintShowMilliseconds);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace setwright::ui

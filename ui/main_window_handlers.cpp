@@ -1,0 +1,130 @@
+// What the main window's buttons do, and its start-up.
+#include "generators/generators.h"
+#include "model/app_error.h"
+#include "platform/startup_icons.h"
+#include "platform/stored_state.h"
+#include "ui/animation/animate2.h"
+#include "ui/custom_alias_window.h"
+#include "ui/main_window.h"
+#include "ui/output_window.h"
+#include "ui/text_codec.h"
+
+#include <QCheckBox>
+
+namespace setwright::ui {
+
+void TForm1::setOutputWindow(TForm2* form) {
+    form2_ = form;
+}
+
+void TForm1::setCustomAliasWindow(TForm3* form) {
+    form3_ = form;
+}
+
+void TForm1::requireWindows() const {
+    if (!form2_ || !form3_)
+        throw AppError("The output window or the custom-alias window does not exist");
+}
+
+namespace {
+
+class DialogInstallFolderPrompt final : public InstallFolderPrompt {
+public:
+    explicit DialogInstallFolderPrompt(Dialogs& dialogs) : dialogs_(dialogs) {}
+    std::string askInstallFolder() override {
+        // No parent: the main window is not shown yet, and the box is centred on the screen.
+        return toAnsi(dialogs_.askText(nullptr, QStringLiteral("Install location"),
+                                       QStringLiteral("(notice the \\ at the end!!)"),
+                                       fromAnsi(defaultInstallFolder), 255));
+    }
+
+private:
+    Dialogs& dialogs_;
+};
+
+class DialogPlainMessages final : public PlainMessages {
+public:
+    DialogPlainMessages(Dialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
+    void showPlainMessage(const std::string& text) override {
+        dialogs_.showPlainMessage(parent_, fromAnsi(text));
+    }
+
+private:
+    Dialogs& dialogs_;
+    QWidget* parent_;
+};
+
+} // namespace
+
+void TForm1::FormCreate() {
+    run([this] {
+        DialogInstallFolderPrompt prompt(dialogs_);
+        runStartUp(*registry_, heldStore_, PBShellLink1, prompt, *Animate2, installFolder_);
+    });
+    // Also after a start-up that stopped at the clip; not when the registry could not be read
+    // at all (that was shown already).
+    run([this] {
+        if (heldStore_)
+            gameSpellingAtStart_ = heldStore_->gameSpelling();
+        if (CheckBox21)
+            CheckBox21->setChecked(gameSpellingAtStart_);
+    });
+}
+
+void TForm1::Button1Click() {
+    run([this] {
+        requireWindows();
+        makeThreeDfxBlock(options_, gamma_, form2_->buffers());
+        form2_->showModal();
+    });
+}
+
+void TForm1::Button2Click() {
+    run([this] {
+        makeStartupIcons(*registry_, heldStore_, PBShellLink1, planStartupShortcuts(options_),
+                         options_.text("Edit5"));
+    });
+}
+
+void TForm1::Button3Click() {
+    run([this] {
+        requireWindows();
+        const bool game = CheckBox21 && CheckBox21->isChecked();
+        makeConsoleBlock(options_, form2_->buffers(),
+                         game ? ConsoleSpelling::Game : ConsoleSpelling::Program);
+        form2_->showModal();
+    });
+}
+
+void TForm1::Button4Click() {
+    run([this] {
+        requireWindows();
+        makeAliasBlocks(options_, form2_->buffers());
+        form2_->showModal();
+    });
+}
+
+void TForm1::Button5Click() {
+    run([this] {
+        requireWindows();
+        form3_->showCustomAlias();
+    });
+}
+
+void TForm1::Button6Click() {
+    run([this] {
+        DialogPlainMessages messages(dialogs_, this);
+        runPartialUninstall(*registry_, heldStore_, messages);
+    });
+}
+
+void TForm1::CheckBox21Click() {
+    run([this] {
+        // A store of its own, as for every shortcut: one whose key could not be opened before
+        // gets another chance, and after Partial Uninstall the program key comes back.
+        heldStore_.emplace(*registry_);
+        heldStore_->setGameSpelling(CheckBox21->isChecked());
+    });
+}
+
+} // namespace setwright::ui

@@ -1,0 +1,243 @@
+// The main window's pages built from their tables: the black panel with the backdrop picture,
+// then every control of the page with its place, font, colours, hint and field.
+#include "model/field_checks.h"
+#include "model/option_catalogue.h"
+#include "ui/black_panel.h"
+#include "ui/choice_box.h"
+#include "ui/fitted_font.h"
+#include "ui/main_window.h"
+#include "ui/scaling.h"
+#include "ui/text_codec.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResource>
+#include <QStyle>
+#include <algorithm>
+#include <utility>
+
+namespace setwright::ui {
+namespace {
+
+QColor colourOf(TextColour colour) {
+    switch (colour) {
+    case TextColour::Yellow:
+        return QColor(255, 255, 0);
+    case TextColour::Red:
+        return QColor(255, 0, 0);
+    case TextColour::WindowText:
+        break;
+    }
+    return QApplication::palette().color(QPalette::WindowText);
+}
+
+// How much of a control's width shows: a neighbour that starts inside it covers the rest (the
+// radio buttons of the gamma colours overlap).
+int visibleWidth(const ControlRow& row, const PageTable& page) {
+    int width = row.width;
+    for (const auto& other : page.rows) {
+        const bool overlapsVertically =
+            other.top < row.top + row.height && row.top < other.top + other.height;
+        if (&other != &row && overlapsVertically && other.left > row.left &&
+            other.left < row.left + width)
+            width = other.left - row.left;
+    }
+    return width;
+}
+
+// The page backdrop as built for the common resolutions (assets/tools/make_backdrops.cpp):
+// raw 32-bit pixels, read in place from the program's resources; null for other sizes.
+QImage prescaledBackdrop(QSize pixels) {
+    const QResource resource(
+        QStringLiteral(":/art/backdrop_%1x%2.rgb32").arg(pixels.width()).arg(pixels.height()));
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    const uchar* data = resource.data();
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != bytes || reinterpret_cast<quintptr>(data) % 4 != 0)
+        return {};
+    return QImage(data, pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format_RGB32);
+}
+
+} // namespace
+
+const QPixmap& TForm1::pageBackdrop(QSize size) {
+    // Scaled once, as a label with scaled contents would scale it for each page, and shared.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size * ratio;
+    if (backdrop_.size() != pixels) {
+        QImage picture = prescaledBackdrop(pixels);
+        if (picture.isNull())
+            picture = QImage(QStringLiteral(":/art/backdrop.png"))
+                          .convertToFormat(QImage::Format_RGB32)
+                          .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        backdrop_ = QPixmap::fromImage(std::move(picture));
+        backdrop_.setDevicePixelRatio(ratio);
+    }
+    return backdrop_;
+}
+
+void TForm1::buildPage(int index, const PageTable& page) {
+    const Scale scale(scale_);
+    QWidget* sheet = TabSheet[index];
+
+    QFrame* panel = makeBlackPanel(sheet, QRect(0, 0, scale.px(kPageWidth), scale.px(kPageHeight)));
+    panel->setObjectName(fromAnsi(page.panel));
+    Panel[index] = panel;
+
+    auto* image = new QLabel(panel);
+    image->setObjectName(fromAnsi(page.image));
+    image->setGeometry(1, 1, panel->width() - 2, panel->height() - 2);
+    image->setPixmap(pageBackdrop(image->size()));
+    Image[index] = image;
+
+    QCompleter placeholder; // lent to each choice box while it is made editable
+    for (const auto& row : page.rows)
+        buildControl(row, panel, visibleWidth(row, page), placeholder);
+    if (sheet->isVisible())
+        panel->show(); // a page built while on show (its children follow the panel)
+}
+
+QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visibleWidth,
+                              QCompleter& placeholder) {
+    const Scale scale(scale_);
+    const QString name = fromAnsi(row.name);
+    const QString caption = fromAnsi(row.caption);
+    // Every control gets its font set: a page built inside the tab widget would otherwise fall
+    // back to the application font.
+    const QFont baseFont = scale.font(row.fontPixels > 0 ? row.fontPixels : kWindowFontPixels);
+    QRect place = scale.rect(row.left, row.top, row.width, row.height);
+    QWidget* widget = nullptr;
+
+    switch (row.kind) {
+    case ControlKind::ChoiceBox: {
+        ChoiceBox* box =
+            makeChoiceBox(panel, findField(row.name), baseFont, place,
+                          QSize(std::max(4, scale.px(7)), std::max(2, scale.px(4))), placeholder);
+        if (findFieldCheck(row.name))
+            checkedBoxes_.emplace(box, row.name);
+        options_.add(row.name, box);
+        widget = box;
+        break;
+    }
+    case ControlKind::TextField: {
+        auto* edit = new QLineEdit(panel);
+        edit->setFont(baseFont);
+        if (const FieldDefinition* definition = findField(row.name)) {
+            if (definition->typingLimit > 0)
+                edit->setMaxLength(definition->typingLimit);
+            edit->setText(fromAnsi(definition->defaultText));
+            edit->setCursorPosition(0);
+        }
+        options_.add(row.name, edit);
+        widget = edit;
+        break;
+    }
+    case ControlKind::TickBox:
+    case ControlKind::RadioButton: {
+        QAbstractButton* button = row.kind == ControlKind::TickBox
+                                      ? static_cast<QAbstractButton*>(new QCheckBox(caption, panel))
+                                      : new QRadioButton(caption, panel);
+        if (row.boxAtRight)
+            button->setLayoutDirection(Qt::RightToLeft);
+        button->setAutoFillBackground(true);
+        const bool radio = row.kind == ControlKind::RadioButton;
+        const int indicator =
+            button->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                               : QStyle::PM_IndicatorWidth) +
+            button->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                               : QStyle::PM_CheckBoxLabelSpacing);
+        // Two pixels to spare: neighbouring radio buttons overlap by that much.
+        button->setFont(fittedFont(baseFont, caption, scale.px(visibleWidth) - indicator - 1));
+        button->installEventFilter(this);
+        connectTickBox(row.name, button);
+        options_.add(row.name, button);
+        widget = button;
+        break;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, panel);
+        label->setAutoFillBackground(!row.transparent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A label is as wide as its caption, which the layout gives; a stand-in font that draws
+        // it wider is narrowed to that width. The credits (no layout width) take their text's.
+        if (row.width > 0)
+            label->setFont(fittedFont(baseFont, caption, place.width()));
+        else
+            label->setFont(baseFont);
+        const QSize text = label->sizeHint();
+        place.setSize(QSize(row.width > 0 ? std::max(place.width(), text.width() - scale.px(2))
+                                          : text.width(),
+                            std::max(place.height(), text.height())));
+        widget = label;
+        break;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(caption, panel);
+        // Enter presses the focused button, as Space does (and as on Windows); the window is no
+        // dialog, so no button is pressed by Enter while another control has the focus.
+        button->setAutoDefault(true);
+        button->setFont(fittedFont(baseFont, caption, place.width() - scale.px(10)));
+        button->installEventFilter(this);
+        connectButton(row.name, button);
+        widget = button;
+        break;
+    }
+    }
+
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    if (row.fontPixels > 0 || row.colour != TextColour::WindowText) {
+        QPalette palette = widget->palette();
+        // Labels draw with the Window roles, tick boxes and radio buttons with the Button roles.
+        palette.setColor(QPalette::WindowText, colourOf(row.colour));
+        palette.setColor(QPalette::ButtonText, colourOf(row.colour));
+        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::Button, Qt::black);
+        widget->setPalette(palette);
+    }
+    if (!row.hint.empty()) {
+        widget->setToolTip(fromAnsi(row.hint));
+        widget->installEventFilter(this);
+    }
+    controls_.emplace(std::string(row.name), widget);
+    return widget;
+}
+
+void TForm1::connectButton(std::string_view name, QPushButton* button) {
+    struct Action {
+        std::string_view name;
+        QPushButton* TForm1::*member;
+        void (TForm1::*click)();
+    };
+    static constexpr Action actions[] = {
+        {"Button1", &TForm1::Button1, &TForm1::Button1Click},
+        {"Button2", &TForm1::Button2, &TForm1::Button2Click},
+        {"Button3", &TForm1::Button3, &TForm1::Button3Click},
+        {"Button4", &TForm1::Button4, &TForm1::Button4Click},
+        {"Button5", &TForm1::Button5, &TForm1::Button5Click},
+        {"Button6", &TForm1::Button6, &TForm1::Button6Click},
+    };
+    for (const Action& action : actions)
+        if (action.name == name) {
+            this->*action.member = button;
+            connect(button, &QPushButton::clicked, this, action.click);
+        }
+}
+
+void TForm1::connectTickBox(std::string_view name, QAbstractButton* box) {
+    if (name != "CheckBox21")
+        return;
+    CheckBox21 = static_cast<QCheckBox*>(box);
+    CheckBox21->setChecked(gameSpellingAtStart_);
+    connect(CheckBox21, &QCheckBox::clicked, this, &TForm1::CheckBox21Click);
+}
+
+} // namespace setwright::ui
