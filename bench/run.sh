@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh >/dev/null
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target setwright setwright-cli baseline_window launch_measure generators_bench >/dev/null
+cmake --build "$build" -j"$(nproc)" --target setwright setwright-cli baseline_window launch_measure generators_bench read_back_bench >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 home="$(mktemp -d)"
@@ -33,7 +33,8 @@ for cmd in 3dfx console alias startup; do
     echo "| setwright-cli $cmd, whole process (median, ms) | $(val "$($m single 20 -- "$build/cli/setwright-cli" "$cmd")" wall_ms) | | | |"
 done
 echo
-echo "In-process generation (Google Benchmark):"
+echo "In-process generation and reading back (Google Benchmark):"
 "$build/bench/generators_bench" --benchmark_format=console 2>/dev/null | grep '^BM_'
+"$build/bench/read_back_bench" --benchmark_format=console 2>/dev/null | grep '^BM_'
 echo
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(. /etc/os-release && echo "$PRETTY_NAME")"

@@ -1,5 +1,6 @@
 #include "cli/apply_actions.h"
 
+#include "cli/import_file.h"
 #include "model/app_error.h"
 #include "model/field_checks.h"
 
@@ -24,7 +25,7 @@ bool setAndLeave(const FieldAction& action, OptionValues& options, GammaStore& g
 } // namespace
 
 bool applyActions(const std::vector<FieldAction>& actions, OptionValues& options, GammaStore& gamma,
-                  char decimalSeparator, std::ostream& err) {
+                  std::string& ownAliases, char decimalSeparator, std::ostream& err) {
     bool anyFailed = false;
     for (const FieldAction& action : actions) {
         switch (action.type) {
@@ -38,6 +39,12 @@ bool applyActions(const std::vector<FieldAction>& actions, OptionValues& options
             break;
         case FieldAction::Type::Untick:
             options.setChecked(action.field, false);
+            break;
+        case FieldAction::Type::Import:
+            if (importFile(action.text, action.typed, options, gamma, ownAliases, decimalSeparator,
+                           err)) {
+                anyFailed = true;
+            }
             break;
         }
     }

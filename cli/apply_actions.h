@@ -4,6 +4,7 @@
 #include "model/option_values.h"
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace setwright::cli {
@@ -11,8 +12,10 @@ namespace setwright::cli {
 // Applies the actions in order. "--set" sets the text and then runs the field's check as if the
 // player had left the field: a failed check writes "You must enter a valid value" to err and
 // applies the reset; a conversion error writes its message (with the display full stop) and
-// keeps the text. Returns whether any check failed or could not read its text.
+// keeps the text. "--import" reads a saved file the same way (cli/import_file.h); an alias
+// file's own aliases replace ownAliases. Returns whether any check failed or could not read its
+// text. Throws AppError for a file that cannot be read or is refused.
 bool applyActions(const std::vector<FieldAction>& actions, OptionValues& options, GammaStore& gamma,
-                  char decimalSeparator, std::ostream& err);
+                  std::string& ownAliases, char decimalSeparator, std::ostream& err);
 
 } // namespace setwright::cli

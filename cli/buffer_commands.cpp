@@ -2,6 +2,7 @@
 // buffer is saved.
 #include "cli/commands.h"
 #include "generators/generators.h"
+#include "generators/own_aliases.h"
 #include "platform/output_saving.h"
 
 #include <string>
@@ -23,6 +24,11 @@ int runConsoleCommand(CliContext& context) {
 
 int runAliasCommand(CliContext& context) {
     makeAliasBlocks(context.options, context.buffers);
+    // As "Ok" of the custom-alias window after "Save your alias".
+    if (!context.ownAliases.empty() && !appendOwnAliases(context.ownAliases, context.buffers)) {
+        context.err << "setwright-cli: warning: the own aliases were not added: like \"Ok\" of the "
+                       "custom-alias window, only a text that sorts after \"0\" is added\n";
+    }
     emitOutput(context, context.buffers.aliasText());
     return 0;
 }

@@ -38,9 +38,10 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
     OptionValues options;
     GammaStore gamma;
     OutputBuffers buffers;
+    std::string ownAliases; // what the custom-alias window would hold
     int status = kExitOk;
     try {
-        if (applyActions(request.actions, options, gamma, decimalSeparator, err)) {
+        if (applyActions(request.actions, options, gamma, ownAliases, decimalSeparator, err)) {
             status = kExitFailedCheck;
         }
         CliContext context{options,
@@ -51,7 +52,8 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
                            out,
                            err,
                            decimalSeparator,
-                           request.gameSpelling ? ConsoleSpelling::Game : ConsoleSpelling::Program};
+                           request.gameSpelling ? ConsoleSpelling::Game : ConsoleSpelling::Program,
+                           ownAliases};
         const CliCommand* command = findCliCommand(request.command);
         if (command->run(context) != kExitOk) {
             status = kExitFailedCheck;

@@ -7,10 +7,11 @@
 namespace setwright::cli {
 
 struct FieldAction {
-    enum class Type { SetText, Tick, Untick };
+    enum class Type { SetText, Tick, Untick, Import };
     Type type;
-    std::string field;
-    std::string text; // SetText only
+    std::string field;      // empty for Import
+    std::string text;       // SetText: the text; Import: the file's path in Windows-1252
+    std::string typed = {}; // Import: the file's path as typed (the locale's encoding)
 };
 
 // The file named with "-o".

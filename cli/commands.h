@@ -1,8 +1,8 @@
 #pragma once
 // The command table. Each command is one small function; adding a command means adding a row
 // (and its function) to cliCommands().
-#include "generators/console_settings.h"
 #include "cli/cli_request.h"
+#include "generators/console_settings.h"
 #include "generators/output_buffers.h"
 #include "model/gamma_store.h"
 #include "model/option_values.h"
@@ -27,6 +27,8 @@ struct CliContext {
     std::ostream& err;
     char decimalSeparator;
     ConsoleSpelling consoleSpelling;
+    // The player's own aliases read from alias files; "alias" adds them after the blocks.
+    const std::string& ownAliases;
 
     bool hasFlag(std::string_view flag) const;
 };

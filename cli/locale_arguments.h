@@ -14,6 +14,6 @@ void useLocaleEncoding();
 std::string argumentToAnsi(std::string_view typed);
 
 // An argument as typed, as the name of a host file.
-std::filesystem::path typedPath(std::string_view typed);
+std::filesystem::path pathAsTyped(std::string_view typed);
 
 } // namespace setwright::cli

@@ -10,7 +10,7 @@ void useLocaleEncoding() {
     std::setlocale(LC_CTYPE, "");
 }
 
-std::filesystem::path typedPath(std::string_view typed) {
+std::filesystem::path pathAsTyped(std::string_view typed) {
     return std::filesystem::path(typed); // file names are the bytes as typed
 }
 

@@ -11,7 +11,7 @@ std::string argumentToAnsi(std::string_view typed) {
     return wideToAnsi(utf8ToWide(typed));
 }
 
-std::filesystem::path typedPath(std::string_view typed) {
+std::filesystem::path pathAsTyped(std::string_view typed) {
     return std::filesystem::path(utf8ToWide(typed));
 }
 

@@ -12,7 +12,7 @@ void writeOutputFile(const OutputFile& file, std::string_view bytes) {
         saveText(HostLayout::fromEnvironment(), file.ansi, bytes);
         return;
     }
-    saveTextToHostFile(typedPath(file.typed), file.typed, bytes);
+    saveTextToHostFile(pathAsTyped(file.typed), file.typed, bytes);
 }
 
 } // namespace setwright::cli

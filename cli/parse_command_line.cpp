@@ -45,8 +45,15 @@ FieldAction parseTick(const std::string& option, const std::string& name) {
     return {tick ? FieldAction::Type::Tick : FieldAction::Type::Untick, name, {}};
 }
 
+FieldAction parseImport(const std::string& path, const std::string& typed) {
+    if (path.empty()) {
+        throw UsageError("--import needs a file name");
+    }
+    return {FieldAction::Type::Import, {}, path, typed};
+}
+
 bool isAction(const std::string& arg) {
-    return arg == "--set" || arg == "--tick" || arg == "--untick";
+    return arg == "--set" || arg == "--tick" || arg == "--untick" || arg == "--import";
 }
 
 // Switches of the whole run, taken anywhere among the actions.
@@ -81,7 +88,13 @@ CliRequest parseCommandLine(const std::vector<std::string>& args,
             throw UsageError(option + " needs an argument");
         }
         const std::string& value = args[i + 1];
-        request.actions.push_back(option == "--set" ? parseSet(value) : parseTick(option, value));
+        if (option == "--set") {
+            request.actions.push_back(parseSet(value));
+        } else if (option == "--import") {
+            request.actions.push_back(parseImport(value, typedArgs.at(i + 1)));
+        } else {
+            request.actions.push_back(parseTick(option, value));
+        }
         i += 2;
     }
 

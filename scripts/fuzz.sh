@@ -3,8 +3,10 @@
 # clang, makes the starting corpora and runs each target in turn.
 #   clip:    the clip reader, from the program's own clip and small clips of every kind;
 #   regedit: the REGEDIT4 reader of the registry file, checking that read -> write -> read gives
-#            the same tree, from the files in tests/platform/regedit_seeds.
-# Usage: scripts/fuzz.sh [SECONDS] [clip|regedit|all]
+#            the same tree, from the files in tests/platform/regedit_seeds;
+#   saved:   the reader of saved files (autoexec.bat, config.cfg, alias.cfg), from the files in
+#            tests/reader/saved_file_seeds (as setwright-cli writes them, and a few by hand).
+# Usage: scripts/fuzz.sh [SECONDS] [clip|regedit|saved|all]
 set -eu
 seconds="${1:-60}"
 which="${2:-all}"
@@ -44,4 +46,18 @@ if [ "$which" = all ] || [ "$which" = regedit ]; then
         -artifact_prefix="$work/crashes/" \
         -print_final_stats=1 \
         "$work/corpus" tests/platform/regedit_seeds
+fi
+
+if [ "$which" = all ] || [ "$which" = saved ]; then
+    work="$build/fuzz-saved"
+    cmake --build "$build" -j"$(nproc)" --target saved_file_fuzz
+    mkdir -p "$work/corpus" "$work/crashes"
+
+    echo "fuzz: running the reader of saved files for $seconds seconds"
+    "$build/tests/reader/saved_file_fuzz" \
+        -max_total_time="$seconds" \
+        -dict=tests/reader/saved_file_fuzz.dict \
+        -artifact_prefix="$work/crashes/" \
+        -print_final_stats=1 \
+        "$work/corpus" tests/reader/saved_file_seeds
 fi

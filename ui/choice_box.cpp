@@ -3,6 +3,7 @@
 #include "model/option_catalogue.h"
 #include "ui/fitted_font.h"
 #include "ui/text_codec.h"
+#include "ui/typing_limit.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -13,51 +14,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QValidator>
 #include <algorithm>
 
 namespace setwright::ui {
 namespace {
-
-// The typing limit of a choice box. Only the player's editing is held to it, so that a picked
-// choice longer than the limit (ComboBox10 offers "0 " with a limit of 1) still shows in full.
-// Typed or pasted text that would go over the limit is cut to the characters that fit, as in a
-// Windows edit control; when nothing of it fits the edit is refused.
-class TypingLimit final : public QValidator {
-public:
-    TypingLimit(int limit, QLineEdit* edit)
-        : QValidator(edit), limit_(limit), edit_(*edit), before_(edit->text()) {
-        // The text before an edit, to tell the inserted characters from those that were there.
-        connect(edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { before_ = text; });
-    }
-
-    State validate(QString& input, int& cursor) const override {
-        if (input.size() <= limit_)
-            return Acceptable;
-        // The program's own texts (a picked choice, a default, a reset) come with an empty undo
-        // history; they stay whole, and the player's next edit is held to the limit again.
-        if (!edit_.isUndoAvailable())
-            return Intermediate;
-        // The player's edit put the inserted characters just before the cursor; what follows
-        // the cursor and what came before the insertion were there already.
-        const qsizetype after = input.size() - cursor;
-        qsizetype kept = 0;
-        const qsizetype keptLimit = std::min<qsizetype>(cursor, before_.size() - after);
-        while (kept < keptLimit && input[kept] == before_[kept])
-            ++kept;
-        if (keptLimit < 0 || kept + after >= limit_)
-            return Invalid;
-        cursor = limit_ - static_cast<int>(after);
-        input = input.left(cursor) + input.right(after);
-        return Acceptable;
-    }
-
-private:
-    int limit_;
-    const QLineEdit& edit_;
-    QString before_;
-};
 
 // The widest text the box offers or starts with fits into its edit part.
 void fitChoiceBoxFont(QComboBox& box, const FieldDefinition& definition) {

@@ -94,6 +94,10 @@ std::string TForm3::typedText() const {
     return toAnsi(text);
 }
 
+void TForm3::setTypedText(const std::string& text) {
+    Memo1->setPlainText(fromAnsi(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
 void TForm3::Button1Click() {
     const std::string text = typedText();
     if (sortsAfter(text, "0"))

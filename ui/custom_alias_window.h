@@ -26,6 +26,8 @@ public:
 
     // The typed text in the program's byte form: lines joined by CR LF.
     std::string typedText() const;
+    // Replaces the text area's text (lines joined by CR LF), as read back from an alias file.
+    void setTypedText(const std::string& text);
 
     QFrame* Panel1;
     QLabel* Image1;

@@ -2,6 +2,7 @@
 // Every message box, the input box and the save dialogs go through this interface, so that tests
 // answer them and the real program shows Qt's dialogs (QtDialogs).
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -18,6 +19,12 @@ struct SaveRequest {
     QString initialFolder; // host folder the dialog opens in
 };
 
+struct OpenRequest {
+    QString title;         // "Read settings files"
+    QString filter;        // "cfg|*.cfg|bat|*.bat" (label|pattern)
+    QString initialFolder; // host folder the dialog opens in
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -31,6 +38,8 @@ public:
                             const QString& defaultText, int maxLength) = 0;
     // The save dialog, with the replace question. Empty when the player cancels.
     virtual std::optional<QString> askSaveFileName(QWidget* parent, const SaveRequest& request) = 0;
+    // The open dialog for existing files, several at once. Empty when the player cancels.
+    virtual QStringList askOpenFileNames(QWidget* parent, const OpenRequest& request) = 0;
 };
 
 } // namespace setwright::ui

@@ -6,6 +6,7 @@
 
 #include "ui/animation/animate2.h"
 #include "ui/app_start.h"
+#include "ui/file_import.h"
 #include "ui/program_icon.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
@@ -67,6 +68,7 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
         for (const auto& row : pages[static_cast<std::size_t>(i)].rows)
             pageOfControl_.emplace(row.name, i);
     options_.onMissingField([this](std::string_view field) { ensurePageOf(field); });
+    fileImport_ = new FileImport(*this, options_, dialogs_, gamma_);
 
     PageControl1 = new PageTabs(this, [this](int index) { ensurePage(index); });
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

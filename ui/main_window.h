@@ -34,6 +34,7 @@ class QTabWidget;
 namespace setwright::ui {
 
 class Animate2;
+class FileImport;
 class TForm2;
 class TForm3;
 
@@ -65,6 +66,7 @@ public:
     // about to show or when a field or control of theirs is asked for.
     bool isPageBuilt(int index) const { return built_[static_cast<std::size_t>(index)]; }
     WidgetOptions& options() { return options_; }
+    FileImport& fileImport() { return *fileImport_; }
     const std::string& installFolder() const { return installFolder_; }
     // The layout scale this window was built with.
     double scaleFactor() const { return scale_; }
@@ -145,6 +147,7 @@ private:
     std::string installFolder_;
     QPointer<TForm2> form2_;
     QPointer<TForm3> form3_;
+    FileImport* fileImport_ = nullptr; // Ctrl+O and dropped files; a child of this window
 };
 
 } // namespace setwright::ui

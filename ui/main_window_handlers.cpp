@@ -5,6 +5,7 @@
 #include "platform/stored_state.h"
 #include "ui/animation/animate2.h"
 #include "ui/custom_alias_window.h"
+#include "ui/file_import.h"
 #include "ui/main_window.h"
 #include "ui/output_window.h"
 #include "ui/text_codec.h"
@@ -19,6 +20,7 @@ void TForm1::setOutputWindow(TForm2* form) {
 
 void TForm1::setCustomAliasWindow(TForm3* form) {
     form3_ = form;
+    fileImport_->setCustomAliasWindow(form);
 }
 
 void TForm1::requireWindows() const {

@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
+#include "ui/typing_limit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -132,7 +133,7 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
         edit->setFont(baseFont);
         if (const FieldDefinition* definition = findField(row.name)) {
             if (definition->typingLimit > 0)
-                edit->setMaxLength(definition->typingLimit);
+                edit->setValidator(new TypingLimit(definition->typingLimit, edit));
             edit->setText(fromAnsi(definition->defaultText));
             edit->setCursorPosition(0);
         }

@@ -99,4 +99,15 @@ std::optional<QString> QtDialogs::askSaveFileName(QWidget* parent, const SaveReq
     return chosen.front();
 }
 
+QStringList QtDialogs::askOpenFileNames(QWidget* parent, const OpenRequest& request) {
+    QFileDialog dialog(parent, request.title, request.initialFolder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters(toQtNameFilters(request.filter));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
 } // namespace setwright::ui

@@ -35,6 +35,7 @@ public:
         return defaultText;
     }
     std::optional<QString> askSaveFileName(QWidget*, const SaveRequest&) override { return {}; }
+    QStringList askOpenFileNames(QWidget*, const OpenRequest&) override { return {}; }
 };
 
 void settle() {

@@ -31,6 +31,13 @@ public:
             return std::nullopt;
         return answer;
     }
+    std::vector<OpenRequest> openRequests;
+    // The answer to every open dialog; empty is Cancel.
+    QStringList openAnswer;
+    QStringList askOpenFileNames(QWidget*, const OpenRequest& request) override {
+        openRequests.push_back(request);
+        return openAnswer;
+    }
 };
 
 } // namespace setwright::ui::testing

@@ -32,6 +32,11 @@ std::optional<QString> RecordingDialogs::askSaveFileName(QWidget*, const ui::Sav
     return saveAnswer;
 }
 
+QStringList RecordingDialogs::askOpenFileNames(QWidget*, const ui::OpenRequest& request) {
+    openRequests.append(request);
+    return openAnswer;
+}
+
 TestHome::TestHome() {
     QDir root(dir_.path());
     root.mkpath(QStringLiteral("home"));

@@ -35,6 +35,7 @@ public:
                     const QString& defaultText, int maxLength) override;
     std::optional<QString> askSaveFileName(QWidget* parent,
                                            const ui::SaveRequest& request) override;
+    QStringList askOpenFileNames(QWidget* parent, const ui::OpenRequest& request) override;
 
     // Every plain message and error, in order; errors carry an "error: " prefix.
     QStringList shown;
@@ -43,6 +44,9 @@ public:
     std::optional<QString> answer;
     // The answer to every save dialog (a host path); nothing means Cancel.
     std::optional<QString> saveAnswer;
+    // The answer to every open dialog (host paths); empty is Cancel.
+    QStringList openAnswer;
+    QList<ui::OpenRequest> openRequests;
     // Runs inside a plain message box (while it is "open").
     std::function<void()> whileMessageOpen;
 };

@@ -2,6 +2,7 @@
 #include "cli/cli_app.h"
 #include "cli/decimal_separator.h"
 #include "cli/locale_arguments.h"
+#include "test_environment.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <new>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,27 +155,15 @@ TEST(CliApp, TheCLocaleUsesAFullStop) {
     EXPECT_EQ(systemDecimalSeparator(), '.');
 }
 
-// Sets the variable, or removes it when value is empty.
-void setEnvironment(const char* name, const std::string& value) {
-#ifdef _WIN32
-    ASSERT_EQ(_putenv_s(name, value.c_str()), 0);
-#else
-    ASSERT_EQ(value.empty() ? unsetenv(name) : setenv(name, value.c_str(), 1), 0);
-#endif
-}
-
 struct OutputFile : ::testing::Test {
     std::filesystem::path dir;
     void SetUp() override {
-        std::random_device random;
-        dir = std::filesystem::temp_directory_path() /
-              ("setwright-cli-" + std::to_string(random()) + "-" + std::to_string(random()));
-        ASSERT_TRUE(std::filesystem::create_directory(dir));
+        dir = testing::makeScratchFolder("setwright-cli-");
         // Saving may set up the program's home; keep it inside the test's folder.
-        setEnvironment("SETWRIGHT_HOME", (dir / "home").string());
+        testing::setEnvironment("SETWRIGHT_HOME", (dir / "home").string());
     }
     void TearDown() override {
-        setEnvironment("SETWRIGHT_HOME", "");
+        testing::setEnvironment("SETWRIGHT_HOME", "");
         std::filesystem::remove_all(dir);
     }
     static std::string read(const std::filesystem::path& path) {
@@ -244,7 +232,7 @@ TEST(CliApp, ArgumentsAreConvertedOnceAndTheOutputFileKeepsItsTypedName) {
             return std::string(text);
         });
     EXPECT_EQ(status, kExitOk) << err.str();
-    std::ifstream in(typedPath(typed), std::ios::binary);
+    std::ifstream in(pathAsTyped(typed), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_NE(bytes.find("+set cddir caf\xE9 "), std::string::npos) << bytes;
     EXPECT_FALSE(std::filesystem::exists("converted.txt"));

@@ -1,0 +1,66 @@
+#include "cli/import_file.h"
+
+#include "cli/locale_arguments.h"
+#include "model/app_error.h"
+#include "model/ascii_text.h"
+#include "platform/host_paths.h"
+#include "reader/apply_saved_file.h"
+#include "reader/saved_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace setwright::cli {
+
+namespace {
+
+std::string readBytes(const std::filesystem::path& hostFile, const std::string& path) {
+    std::ifstream file(hostFile, std::ios::binary);
+    if (!file) {
+        throw AppError("Cannot open file " + path);
+    }
+    std::string bytes;
+    // One byte more than a saved file may have is enough to refuse it.
+    bytes.resize(kMaxSavedFileSize + 1);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (file.bad()) {
+        throw AppError("Cannot read file " + path);
+    }
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
+} // namespace
+
+bool importFile(const std::string& ansiPath, const std::string& typedPath, OptionValues& options,
+                GammaStore& gamma, std::string& ownAliases, char decimalSeparator,
+                std::ostream& err) {
+    const bool drivePath = startsWithDrive(ansiPath) || ansiPath.starts_with('\\');
+    const std::string& path = typedPath; // as the player typed it, in every message
+    const std::string bytes =
+        readBytes(drivePath ? hostPath(ansiPath) : pathAsTyped(typedPath), path);
+    SavedFileContent content;
+    try {
+        content = readSavedFile(bytes);
+    } catch (const AppError& error) {
+        throw AppError("Cannot import " + path + ": " + error.what());
+    }
+    for (const SkippedLine& line : content.skipped) {
+        err << "setwright-cli: warning: " << path << ':' << line.line << ": skipped: " << line.text
+            << '\n';
+    }
+    const ImportReport report = applySavedFile(
+        content, options, gamma, decimalSeparator,
+        [&options](std::string_view field, bool checked) { options.setChecked(field, checked); });
+    for (const ImportProblem& problem : report.problems) {
+        err << path << ':' << problem.line << ": " << problem.field << ": " << problem.message
+            << '\n';
+    }
+    if (!content.ownAliases.empty()) {
+        ownAliases = content.ownAliases;
+    }
+    return !report.problems.empty();
+}
+
+} // namespace setwright::cli

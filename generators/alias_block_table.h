@@ -1,0 +1,28 @@
+#pragma once
+// The seven alias blocks, in their fixed order: tick box, key field and lines. The generator
+// writes from this table and the reader of saved files recognises blocks by it.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace setwright {
+
+// One line of a block: fixed text, or fixed text with the key between two pieces.
+struct AliasLine {
+    std::string_view head;
+    bool withKey = false;
+    std::string_view tail = {};
+};
+
+struct AliasBlock {
+    std::string_view tickBox;
+    std::string_view keyField;
+    std::vector<AliasLine> lines;
+};
+
+const std::vector<AliasBlock>& aliasBlocks();
+
+// Key names in the game are short; only the first six characters of the key field are bound.
+inline constexpr std::size_t kAliasKeyLength = 6;
+
+} // namespace setwright

@@ -1,0 +1,35 @@
+#pragma once
+// The 3dfx block's eleven SET lines in the order the block writes them: the Glide variable and
+// where its value comes from (a field's text, or a gamma slot). The generator and the reader of
+// saved files use this table.
+#include "model/gamma_store.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace setwright {
+
+struct ThreeDfxSetting {
+    std::string_view variable; // "SST_GRXCLK": the line is "SET SST_GRXCLK=" and the value
+    std::string_view field;    // "ComboBox1"; empty for a gamma line
+    std::optional<GammaColour> gamma = std::nullopt;
+};
+
+inline constexpr std::string_view kThreeDfxLineStart = "SET ";
+
+inline constexpr std::array<ThreeDfxSetting, 11> kThreeDfxSettings = {{
+    {"SST_GRXCLK", "ComboBox1"},
+    {"SST_FASTPCIRD", "ComboBox2"},
+    {"SST_FASTMEM", "ComboBox3"},
+    {"SST_SWAP_EN_WAIT_ON_VSYNC", "ComboBox4"},
+    {"SST_VIDEO_24BPP", "ComboBox5"},
+    {"SST_SCREENREFRESH", "ComboBox6"},
+    {"FX_GLIDE_NO_SPLASH", "ComboBox8"},
+    {"FX_GLIDE_SWAPINTERVAL", "ComboBox9"},
+    {"SST_RGAMMA", "", GammaColour::Red},
+    {"SST_GGAMMA", "", GammaColour::Green},
+    {"SST_BGAMMA", "", GammaColour::Blue},
+}};
+
+} // namespace setwright

@@ -1,0 +1,236 @@
+#include "generators/alias_block_table.h"
+#include "generators/console_settings.h"
+#include "generators/three_dfx_settings.h"
+#include "model/app_error.h"
+#include "reader/saved_file.h"
+#include "reader/text_lines.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace setwright {
+
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+std::string_view trimRight(std::string_view text) {
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// "SET SST_GRXCLK=57": SET in any letter case, blanks before it, the variable in any case (the
+// command processor keeps the environment's names in capitals), the value verbatim after "=".
+const ThreeDfxSetting* threeDfxSetting(std::string_view line, std::string_view& value) {
+    std::string_view rest;
+    if (!equalsIgnoringCase(firstWord(trimLeft(line), rest), "set"))
+        return nullptr;
+    rest = trimLeft(rest);
+    const std::size_t equals = rest.find('=');
+    if (equals == std::string_view::npos)
+        return nullptr;
+    const std::string_view variable = rest.substr(0, equals);
+    for (const ThreeDfxSetting& setting : kThreeDfxSettings) {
+        if (equalsIgnoringCase(variable, setting.variable)) {
+            value = rest.substr(equals + 1);
+            return &setting;
+        }
+    }
+    return nullptr;
+}
+
+SavedFileContent readThreeDfx(const Lines& lines) {
+    SavedFileContent content;
+    content.kind = SavedFileKind::ThreeDfx;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view value;
+        if (const ThreeDfxSetting* setting = threeDfxSetting(lines[i], value)) {
+            if (setting->gamma)
+                content.gamma.push_back({i + 1, *setting->gamma, std::string(value)});
+            else
+                content.texts.push_back({i + 1, std::string(setting->field), std::string(value)});
+        }
+    }
+    return content;
+}
+
+enum class ConsoleLineKind { Setting, End, Comment, Empty, Other };
+
+struct ConsoleLine {
+    ConsoleLineKind kind = ConsoleLineKind::Other;
+    const ConsoleSetting* setting = nullptr;
+    std::string_view value;
+};
+
+const ConsoleSetting* consoleSetting(std::string_view name) {
+    const auto it = std::find_if(
+        kConsoleSettings.begin(), kConsoleSettings.end(), [name](const ConsoleSetting& setting) {
+            return equalsIgnoringCase(name, setting.programName) ||
+                   (!setting.gameName.empty() && equalsIgnoringCase(name, setting.gameName));
+        });
+    return it == kConsoleSettings.end() ? nullptr : &*it;
+}
+
+// The game's own config.cfg quotes its values ("set fov "90""); the quotes are not the value.
+std::string_view withoutQuotes(std::string_view value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"' &&
+        value.substr(1, value.size() - 2).find('"') == std::string_view::npos)
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+// "SET Gl_dynamic 1" or "set gl_dynamic 1": set and the name in any letter case, in either
+// spelling, separated by blanks; the value is the rest of the line as it stands (a trailing
+// blank belongs to it, as in the crosshair's "0 ").
+ConsoleLine consoleLine(std::string_view line) {
+    const std::string_view text = trimLeft(line);
+    if (text.empty())
+        return {ConsoleLineKind::Empty, nullptr, {}};
+    if (text.starts_with("//"))
+        return {ConsoleLineKind::Comment, nullptr, {}};
+    std::string_view rest;
+    const std::string_view command = firstWord(text, rest);
+    // kConsoleBlockEnd, "exec alias.cfg", with any blanks around its two words.
+    std::string_view endRest;
+    const std::string_view endCommand = firstWord(kConsoleBlockEnd, endRest);
+    if (equalsIgnoringCase(command, endCommand) &&
+        equalsIgnoringCase(trimRight(trimLeft(rest)), trimLeft(endRest)))
+        return {ConsoleLineKind::End, nullptr, {}};
+    if (!equalsIgnoringCase(command, "set"))
+        return {ConsoleLineKind::Other, nullptr, {}};
+    const ConsoleSetting* setting = consoleSetting(firstWord(trimLeft(rest), rest));
+    if (setting == nullptr)
+        return {ConsoleLineKind::Other, nullptr, {}};
+    return {ConsoleLineKind::Setting, setting, withoutQuotes(trimLeft(rest))};
+}
+
+// Console content, and whether any line was one of the block's own.
+std::pair<SavedFileContent, bool> readConsole(const Lines& lines) {
+    SavedFileContent content;
+    content.kind = SavedFileKind::Console;
+    bool recognised = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ConsoleLine line = consoleLine(lines[i]);
+        switch (line.kind) {
+        case ConsoleLineKind::Setting:
+            content.texts.push_back(
+                {i + 1, std::string(line.setting->field), std::string(line.value)});
+            recognised = true;
+            break;
+        case ConsoleLineKind::End:
+            recognised = true;
+            break;
+        case ConsoleLineKind::Comment:
+        case ConsoleLineKind::Empty:
+            break;
+        case ConsoleLineKind::Other:
+            content.skipped.push_back({i + 1, std::string(lines[i])});
+            break;
+        }
+    }
+    return {std::move(content), recognised};
+}
+
+// Whether the block's lines stand at lines[at...], all with the same key; sets the key.
+bool blockAt(const AliasBlock& block, const Lines& lines, std::size_t at, std::string_view& key) {
+    if (at + block.lines.size() > lines.size())
+        return false;
+    std::optional<std::string_view> found;
+    for (std::size_t j = 0; j < block.lines.size(); ++j) {
+        const AliasLine& pattern = block.lines[j];
+        const std::string_view line = lines[at + j];
+        if (!pattern.withKey) {
+            if (line != pattern.head)
+                return false;
+            continue;
+        }
+        if (line.size() < pattern.head.size() + pattern.tail.size() ||
+            !line.starts_with(pattern.head) || !line.ends_with(pattern.tail))
+            return false;
+        const std::string_view lineKey = line.substr(
+            pattern.head.size(), line.size() - pattern.head.size() - pattern.tail.size());
+        if (lineKey.size() > kAliasKeyLength || (found && *found != lineKey))
+            return false;
+        found = lineKey;
+    }
+    key = found.value_or(std::string_view{});
+    return true;
+}
+
+struct AliasReading {
+    SavedFileContent content;
+    std::size_t blocksFound = 0;
+    bool onlyConsoleCommands = true; // every own line is a bind, an alias, a comment or empty
+};
+
+bool isAliasFileLine(std::string_view line) {
+    const std::string_view text = trimLeft(line);
+    std::string_view rest;
+    const std::string_view command = firstWord(text, rest);
+    return text.empty() || text.starts_with("//") || equalsIgnoringCase(command, "bind") ||
+           equalsIgnoringCase(command, "alias");
+}
+
+AliasReading readAlias(const Lines& lines) {
+    AliasReading reading;
+    SavedFileContent& content = reading.content;
+    content.kind = SavedFileKind::Alias;
+    const std::vector<AliasBlock>& blocks = aliasBlocks();
+    std::vector<bool> found(blocks.size(), false);
+    std::vector<std::string_view> own;
+    // The alias text starts with one empty line of its own; it is not the player's.
+    std::size_t i = !lines.empty() && lines.front().empty() ? 1 : 0;
+    while (i < lines.size()) {
+        bool placed = false;
+        for (std::size_t b = 0; b < blocks.size() && !placed; ++b) {
+            std::string_view key;
+            // A block written twice counts once; its second copy stays with the player's lines.
+            if (!found[b] && blockAt(blocks[b], lines, i, key)) {
+                found[b] = true;
+                content.texts.push_back({i + 1, std::string(blocks[b].keyField), std::string(key)});
+                i += blocks[b].lines.size();
+                ++reading.blocksFound;
+                placed = true;
+            }
+        }
+        if (!placed) {
+            reading.onlyConsoleCommands = reading.onlyConsoleCommands && isAliasFileLine(lines[i]);
+            own.push_back(lines[i]);
+            ++i;
+        }
+    }
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        content.ticks.push_back({std::string(blocks[b].tickBox), found[b]});
+    for (std::size_t j = 0; j < own.size(); ++j) {
+        if (j > 0)
+            content.ownAliases += "\r\n";
+        content.ownAliases += own[j];
+    }
+    return reading;
+}
+
+} // namespace
+
+SavedFileContent readSavedFile(std::string_view bytes) {
+    if (bytes.size() > kMaxSavedFileSize)
+        throw AppError("too large for a settings file");
+    const Lines lines = textLines(bytes);
+
+    // Whole alias blocks are the surest sign; an alias file may hold any line of the player's.
+    AliasReading alias = readAlias(lines);
+    if (alias.blocksFound > 0)
+        return std::move(alias.content);
+    SavedFileContent threeDfx = readThreeDfx(lines);
+    if (!threeDfx.texts.empty() || !threeDfx.gamma.empty())
+        return threeDfx;
+    auto [console, recognised] = readConsole(lines);
+    if (recognised)
+        return std::move(console);
+    // An alias file without blocks: only the player's binds and aliases, or nothing at all.
+    if (!lines.empty() && alias.onlyConsoleCommands)
+        return std::move(alias.content);
+    throw AppError("no 3dfx, console or alias settings in it");
+}
+
+} // namespace setwright
