@@ -21,6 +21,9 @@ fi
 # A fresh prefix, and a home of its own, so that Wine links no folder of the user's (such as the
 # desktop, where the tests write shortcuts) into it.
 export WINEPREFIX="$build/wine-prefix" HOME="$build/wine-home" WINEDEBUG=-all
+# A wineserver still running for an older prefix of this name goes first, and is waited for.
+stop_wine() { wineserver -k >/dev/null 2>&1 || true; wineserver -w >/dev/null 2>&1 || true; }
+[ ! -d "$WINEPREFIX" ] || stop_wine
 rm -rf "$WINEPREFIX" "$HOME"
 mkdir -p "$WINEPREFIX" "$HOME"
 
@@ -28,7 +31,6 @@ mkdir -p "$WINEPREFIX" "$HOME"
 # started by a test would keep ctest's output pipe open and ctest would wait for ever.
 wineserver -p >/dev/null 2>&1 </dev/null
 wine wineboot -i >/dev/null 2>&1 </dev/null
-stop_wine() { wineserver -k >/dev/null 2>&1 || true; }
 trap stop_wine EXIT
 
 launcher=""

@@ -1,5 +1,6 @@
 // setwright-cli --import: saved files read back, in order with the other actions.
 #include "cli/cli_app.h"
+#include "cli/locale_arguments.h"
 #include "test_environment.h"
 
 #include <cstdlib>
@@ -37,13 +38,15 @@ struct CliImport : ::testing::Test {
         testing::setEnvironment("SETWRIGHT_HOME", "");
         std::filesystem::remove_all(dir);
     }
+    // The file's name as typed: UTF-8 (on Windows what setwright-cli.exe passes on).
     std::string file(const std::string& name, const std::string& bytes) const {
-        const auto path = dir / name;
+        const auto path = dir / std::u8string(name.begin(), name.end());
         std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
+        const std::u8string typed = path.u8string();
+        return std::string(typed.begin(), typed.end());
     }
     static std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(pathAsTyped(path), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 };
