@@ -69,6 +69,12 @@ std::string helpText() {
     }
     text += "\n"
             "Buffers are written as the program saves them: each line followed by CR LF (the\n"
+#ifdef _WIN32
+            "alias text as it stands, starting with its empty line). -o FILE writes to FILE\n"
+            "instead of standard output.\n"
+            "\n"
+            "The registry is the current user's own (HKEY_CURRENT_USER).\n"
+#else
             "alias text as it stands, starting with its empty line). -o FILE writes to FILE\n"
             "instead of standard output: a host file named as typed, or a drive path (c:\\...,\n"
             "or \\... on c:) written to that drive below SETWRIGHT_HOME, where \"..\" stops at\n"
@@ -77,6 +83,7 @@ std::string helpText() {
             "The registry (user.reg) and the drives live in SETWRIGHT_HOME (default\n"
             "$XDG_DATA_HOME/setwright, else ~/.local/share/setwright); drive letters resolve\n"
             "through $WINEPREFIX/dosdevices when WINEPREFIX is set.\n"
+#endif
             "\n"
             "Exit status: 0 success; 1 a check failed or could not read its text (the output\n"
             "is still produced), or an error was shown (such as a file that cannot be\n"

@@ -1,5 +1,6 @@
 #include "cli/import_file.h"
 
+#include "cli/locale_arguments.h"
 #include "model/app_error.h"
 #include "model/ascii_text.h"
 #include "platform/host_paths.h"
@@ -38,7 +39,7 @@ bool importFile(const std::string& ansiPath, const std::string& typedPath, Optio
     const bool drivePath = startsWithDrive(ansiPath) || ansiPath.starts_with('\\');
     const std::string& path = typedPath; // as the player typed it, in every message
     const std::string bytes =
-        readBytes(drivePath ? hostPath(ansiPath) : std::filesystem::path(typedPath), path);
+        readBytes(drivePath ? hostPath(ansiPath) : pathAsTyped(typedPath), path);
     SavedFileContent content;
     try {
         content = readSavedFile(bytes);

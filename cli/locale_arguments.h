@@ -1,5 +1,6 @@
 #pragma once
 // Command-line arguments come in the locale's encoding and are converted once, on the way in.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,8 @@ void useLocaleEncoding();
 // An argument as typed, in Windows-1252: a character Windows-1252 cannot hold becomes "?", as in
 // the window; under the C locale the bytes stay as they are.
 std::string argumentToAnsi(std::string_view typed);
+
+// An argument as typed, as the name of a host file.
+std::filesystem::path pathAsTyped(std::string_view typed);
 
 } // namespace setwright::cli

@@ -10,6 +10,10 @@ void useLocaleEncoding() {
     std::setlocale(LC_CTYPE, "");
 }
 
+std::filesystem::path pathAsTyped(std::string_view typed) {
+    return std::filesystem::path(typed); // file names are the bytes as typed
+}
+
 std::string argumentToAnsi(std::string_view typed) {
     return encodedToAnsi(typed, nl_langinfo(CODESET));
 }

@@ -1,5 +1,6 @@
 #include "cli/output_file.h"
 
+#include "cli/locale_arguments.h"
 #include "model/ascii_text.h"
 #include "platform/output_saving.h"
 
@@ -11,7 +12,7 @@ void writeOutputFile(const OutputFile& file, std::string_view bytes) {
         saveText(HostLayout::fromEnvironment(), file.ansi, bytes);
         return;
     }
-    saveTextToHostFile(std::filesystem::path(file.typed), file.typed, bytes);
+    saveTextToHostFile(pathAsTyped(file.typed), file.typed, bytes);
 }
 
 } // namespace setwright::cli

@@ -2,9 +2,9 @@
 
 #include "generators/generators.h"
 #include "model/app_error.h"
-#include "platform/hive_registry.h"
 #include "platform/startup_icons.h"
 #include "platform/stored_state.h"
+#include "platform/user_registry.h"
 
 #include <optional>
 
@@ -25,18 +25,18 @@ private:
 
 void writeStartupShortcuts(CliContext& context) {
     const HostLayout layout = HostLayout::fromEnvironment();
-    HiveRegistry registry(layout);
-    PBShellLink shellLink(registry, layout);
+    std::unique_ptr<Registry> registry = openUserRegistry(layout);
+    PBShellLink shellLink(*registry, layout);
     std::optional<SettingsStore> heldStore;
-    makeStartupIcons(registry, heldStore, shellLink, planStartupShortcuts(context.options),
+    makeStartupIcons(*registry, heldStore, shellLink, planStartupShortcuts(context.options),
                      context.options.text("Edit5"));
 }
 
 int runUninstallCommand(CliContext& context) {
-    HiveRegistry registry(HostLayout::fromEnvironment());
+    std::unique_ptr<Registry> registry = openUserRegistry(HostLayout::fromEnvironment());
     std::optional<SettingsStore> heldStore;
     // Unlike the window, the command line does not call a failed removal done.
-    if (std::optional<std::string> failure = removeProgramKey(registry, heldStore))
+    if (std::optional<std::string> failure = removeProgramKey(*registry, heldStore))
         throw AppError(*failure);
     PrintedMessages(context.out).showPlainMessage(std::string(removedMessage));
     context.out.flush();

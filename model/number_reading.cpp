@@ -3,9 +3,11 @@
 #include "model/app_error.h"
 #include "model/ascii_text.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 
@@ -52,6 +54,28 @@ std::int32_t readHex(std::string_view s, std::size_t i, const std::string& text)
         value = value * 16u + static_cast<std::uint32_t>(digit);
     }
     return static_cast<std::int32_t>(value);
+}
+
+enum class Conversion { Done, OutOfRange, Invalid };
+
+// "-123e-4" (sign, digits, exponent; no decimal point) as an 80-bit value where the compiler
+// has one. mingw's from_chars for long double covers only double's range, so Windows builds
+// read with strtold, which has no decimal point to misread under any locale.
+Conversion toLongDouble(const std::string& plain, long double& value) {
+#ifdef _WIN32
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtold(plain.c_str(), &end);
+    if (end != plain.c_str() + plain.size())
+        return Conversion::Invalid;
+    return errno == ERANGE ? Conversion::OutOfRange : Conversion::Done;
+#else
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        return Conversion::OutOfRange;
+    return ec != std::errc() || end != plain.data() + plain.size() ? Conversion::Invalid
+                                                                   : Conversion::Done;
+#endif
 }
 
 } // namespace
@@ -150,20 +174,19 @@ double readNumber(const std::string& text, char decimalSeparator) {
         return plain.empty() ? 0.0 : -0.0;
     }
 
-    plain += integerDigits.empty() ? "0" : integerDigits;
-    if (!fractionDigits.empty()) {
-        plain += '.';
-        plain += fractionDigits;
-    }
+    // The fraction's digits join the integer's and the exponent shrinks to match, so the text
+    // holds no decimal point.
+    plain += integerDigits.empty() && fractionDigits.empty() ? "0" : integerDigits + fractionDigits;
     plain += 'e';
-    plain += std::to_string(exponent);
+    plain += std::to_string(static_cast<long long>(exponent) -
+                            static_cast<long long>(fractionDigits.size()));
 
     // The runtime computed in 80-bit extended precision: a value beyond that range is an
     // overflow error; one beyond double's range but within extended reads as infinity, which
     // lies outside every range a field accepts.
     long double value = 0.0L;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec == std::errc::result_out_of_range) {
+    const Conversion conversion = toLongDouble(plain, value);
+    if (conversion == Conversion::OutOfRange) {
         // Either overflow or underflow: tell them apart by the position of the first
         // significant digit.
         const std::string digits = integerDigits + fractionDigits;
@@ -178,7 +201,7 @@ double readNumber(const std::string& text, char decimalSeparator) {
         }
         return plain.front() == '-' ? -0.0 : 0.0;
     }
-    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) {
+    if (conversion != Conversion::Done || !std::isfinite(value)) {
         throwInvalidFloat(text);
     }
     if (std::fabs(value) > static_cast<long double>(DBL_MAX)) {

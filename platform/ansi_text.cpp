@@ -83,32 +83,6 @@ std::string ansiToUtf8(std::string_view ansi) {
     return fromAnsi(ansi, "UTF-8", false);
 }
 
-namespace {
-
-unsigned char ansiUpper(unsigned char c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
-        return static_cast<unsigned char>(c - 0x20);
-    switch (c) {
-    case 0x9A: // s caron
-    case 0x9C: // oe
-    case 0x9E: // z caron
-        return static_cast<unsigned char>(c - 0x10);
-    case 0xFF: // y diaeresis
-        return 0x9F;
-    default:
-        return c;
-    }
-}
-
-} // namespace
-
-bool sameAnsiNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return ansiUpper(static_cast<unsigned char>(x)) ==
-                      ansiUpper(static_cast<unsigned char>(y));
-           });
-}
-
 std::string encodedToAnsi(std::string_view text, const char* encoding) {
     const std::string_view name = encoding == nullptr ? "" : encoding;
     if (name.empty() || name == "ANSI_X3.4-1968" || name == "ASCII")

@@ -12,14 +12,15 @@ std::u16string ansiToUtf16(std::string_view ansi);
 std::string ansiToUtf8(std::string_view ansi);
 // Nothing when the text holds a character Windows-1252 cannot hold or is not valid UTF-8.
 std::optional<std::string> utf8ToAnsi(std::string_view utf8);
-// Text in the named encoding (an iconv name such as "UTF-8" or "ISO-8859-5") to Windows-1252, as
-// an ANSI edit control stores what is typed: a character Windows-1252 cannot hold, or a byte that
-// is not text in that encoding, becomes "?". ASCII ("ANSI_X3.4-1968", the C locale) and an empty
-// name leave the bytes as they are.
 // Equal but for letter case, as Windows and Wine compare file names: ASCII letters and the
 // accented letters of Windows-1252 (e with e, S-caron with s-caron, ...).
 bool sameAnsiNoCase(std::string_view a, std::string_view b);
 
+// Text in the named encoding (an iconv name such as "UTF-8" or "ISO-8859-5") to Windows-1252, as
+// an ANSI edit control stores what is typed: a character Windows-1252 cannot hold, or a byte that
+// is not text in that encoding, becomes "?". ASCII ("ANSI_X3.4-1968", the C locale) and an empty
+// name leave the bytes as they are. Hosts with iconv only (Windows has its own conversions in
+// platform/windows_text.h).
 std::string encodedToAnsi(std::string_view text, const char* encoding);
 
 } // namespace setwright

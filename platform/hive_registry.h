@@ -47,9 +47,4 @@ private:
     std::string failure_;
 };
 
-// Where the shell keeps the user's folders, and the value naming the desktop.
-inline constexpr std::string_view shellFoldersKey =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-inline constexpr std::string_view desktopValueName = "Desktop";
-
 } // namespace setwright

@@ -55,6 +55,7 @@ std::filesystem::path hostPath(std::string_view windowsPath);
 // own drive_c, or under a Wine prefix the c:\users\NAME\Desktop that Wine links to it. When
 // neither exists, the name with "?" for what cannot be spelled: no folder can have it, so a
 // shortcut is refused rather than put in a folder of another name.
+// Hosts without a registry only: on Windows the registry itself records the desktop.
 std::string hostDesktopFolder(const HostLayout& layout);
 std::string hostDesktopFolder();
 

@@ -5,9 +5,10 @@
 // bytes.
 //
 // Each call stands for one open-operate-close round on Windows (RegOpenKeyEx / RegCreateKeyEx, the
-// operation, RegCloseKey), so a Windows build maps this interface one to one onto the real
-// registry. On other hosts HiveRegistry (platform/hive_registry.h) keeps the values in a REGEDIT4
-// file.
+// operation, RegCloseKey): WindowsRegistry (platform/windows_registry.h) maps this interface one
+// to one onto the real registry. On other hosts HiveRegistry (platform/hive_registry.h) keeps the
+// values in a REGEDIT4 file. openUserRegistry() (platform/user_registry.h) makes the one of the
+// platform.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,5 +72,10 @@ public:
         return setValue(key, name, RegistryValue{reg_type::string, std::string(text)});
     }
 };
+
+// Where the shell keeps the user's folders, and the value naming the desktop.
+inline constexpr std::string_view shellFoldersKey =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+inline constexpr std::string_view desktopValueName = "Desktop";
 
 } // namespace setwright

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,15 +80,6 @@ void overwriteInPlace(const fs::path& target, std::string_view bytes) {
 }
 
 } // namespace
-
-std::string randomLetters(std::size_t count) {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string name;
-    for (std::size_t i = 0; i < count; ++i)
-        name.push_back(letters[random() % (sizeof letters - 1)]);
-    return name;
-}
 
 void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode mode) {
     using Stage = FileReplaceError::Stage;

@@ -1,7 +1,6 @@
 #include "platform/shell_link.h"
 
 #include "model/ascii_text.h"
-#include "platform/hive_registry.h"
 #include "platform/replace_file.h"
 #include "platform/shell_link_format.h"
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the normal build, its install and Debian
 # package, then the core and platform again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then a bounded fuzz run.
+# then the core, platform and CLI cross-built for Windows and tested under Wine, then a bounded
+# fuzz run.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,6 +23,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSETWRIGHT_SANITIZE=ON -DSETW
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+phase "cross build for Windows and test under Wine (core, platform, CLI)"
+scripts/test-windows.sh build-win build
 
 if [ -x scripts/fuzz.sh ]; then
     phase "bounded fuzz run"

@@ -52,8 +52,9 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      layout_(HostLayout::fromEnvironment()), registry_(layout_), PBShellLink1(registry_, layout_),
-      dialogs_(dialogs), gamma_(gamma), scale_(Scale::forWidget(*this).factor()) {
+      layout_(HostLayout::fromEnvironment()), registry_(openUserRegistry(layout_)),
+      PBShellLink1(*registry_, layout_), dialogs_(dialogs), gamma_(gamma),
+      scale_(Scale::forWidget(*this).factor()) {
     useStandInFonts();
     const Scale scale(scale_);
     setObjectName(QStringLiteral("Form1"));

@@ -4,10 +4,10 @@
 // main_window.cpp (frame, pages, tab order), main_window_page_building.cpp (the controls),
 // main_window_handlers.cpp (buttons and start-up), main_window_field_checks.cpp (leave checks).
 #include "model/gamma_store.h"
-#include "platform/hive_registry.h"
 #include "platform/host_paths.h"
 #include "platform/settings_store.h"
 #include "platform/shell_link.h"
+#include "platform/user_registry.h"
 #include "ui/dialogs.h"
 #include "ui/error_guard.h"
 #include "ui/main_window_pages.h"
@@ -43,7 +43,7 @@ class TForm1 : public QWidget {
 
     // The registry and where it lives come first: the shortcut writer is built from them.
     HostLayout layout_;
-    HiveRegistry registry_;
+    std::unique_ptr<Registry> registry_;
 
 public:
     // Skip leaves out the start-up (stored state, first start, animation), for screenshots.

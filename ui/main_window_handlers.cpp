@@ -61,7 +61,7 @@ private:
 void TForm1::FormCreate() {
     run([this] {
         DialogInstallFolderPrompt prompt(dialogs_);
-        runStartUp(registry_, heldStore_, PBShellLink1, prompt, *Animate2, installFolder_);
+        runStartUp(*registry_, heldStore_, PBShellLink1, prompt, *Animate2, installFolder_);
     });
     // Also after a start-up that stopped at the clip; not when the registry could not be read
     // at all (that was shown already).
@@ -83,7 +83,7 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
     run([this] {
-        makeStartupIcons(registry_, heldStore_, PBShellLink1, planStartupShortcuts(options_),
+        makeStartupIcons(*registry_, heldStore_, PBShellLink1, planStartupShortcuts(options_),
                          options_.text("Edit5"));
     });
 }
@@ -116,7 +116,7 @@ void TForm1::Button5Click() {
 void TForm1::Button6Click() {
     run([this] {
         DialogPlainMessages messages(dialogs_, this);
-        runPartialUninstall(registry_, heldStore_, messages);
+        runPartialUninstall(*registry_, heldStore_, messages);
     });
 }
 
@@ -124,7 +124,7 @@ void TForm1::CheckBox21Click() {
     run([this] {
         // A store of its own, as for every shortcut: one whose key could not be opened before
         // gets another chance, and after Partial Uninstall the program key comes back.
-        heldStore_.emplace(registry_);
+        heldStore_.emplace(*registry_);
         heldStore_->setGameSpelling(CheckBox21->isChecked());
     });
 }

@@ -1,5 +1,25 @@
 #include "ui/text_codec.h"
 
+#ifdef _WIN32
+// Windows has no iconv: its own code page 1252 table does the same work.
+#include "platform/windows_text.h"
+
+namespace setwright::ui {
+
+std::string toAnsi(const QString& text) {
+    return wideToAnsi(text.toStdWString());
+}
+
+QString fromAnsi(const std::string& bytes) {
+    std::wstring wide = ansiToWide(bytes);
+    for (wchar_t& c : wide)
+        if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+            c = 0xFFFD; // as the glibc conversion below shows an undefined byte
+    return QString::fromStdWString(wide);
+}
+
+} // namespace setwright::ui
+#else
 #include <QList>
 #include <cerrno>
 #include <iconv.h>
@@ -63,3 +83,4 @@ QString fromAnsi(std::string_view bytes) {
 }
 
 } // namespace setwright::ui
+#endif

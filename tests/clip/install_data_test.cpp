@@ -41,6 +41,9 @@ TEST(InstallData, HoldsTheClipAndTheShortcutIcon) {
     EXPECT_EQ(offset + size, icon.size());
 }
 
+#ifndef _WIN32
+// The generator runs where the build runs; a Windows build compares its files with a Linux
+// build's instead (tests/windows).
 TEST(InstallData, IsDrawnTheSameEveryTime) {
     testing::TempFolder folder;
     const auto first = folder.path() / "first";
@@ -56,6 +59,7 @@ TEST(InstallData, IsDrawnTheSameEveryTime) {
     EXPECT_EQ(testing::readBytes(first / "Q2SKULL.avi"),
               std::vector<std::uint8_t>(built.begin(), built.end()));
 }
+#endif
 
 } // namespace
 } // namespace setwright

@@ -189,13 +189,15 @@ TEST(CliApp, AnyFailureIsShownAsAnErrorNotAnAbort) {
 
 // In the test's folder, with the program's home there too: nothing lands beside other runs.
 TEST_F(OutputFile, ArgumentsAreConvertedOnceAndTheOutputFileKeepsItsTypedName) {
-    const std::string typed = (dir / "caf\xC3\xA9.txt").string();
+    // As typed: UTF-8 (the locale's encoding here; what setwright-cli.exe passes on, on Windows).
+    const std::u8string typedUtf8 = (dir / u8"caf\u00E9.txt").u8string();
+    const std::string typed(typedUtf8.begin(), typedUtf8.end());
     std::ostringstream out;
     std::ostringstream err;
     const int status = runCli(
         {"--set", "Edit4=caf\xC3\xA9", "startup", "-o", typed}, out, err, '.',
         +[](std::string_view text) {
-            if (text.ends_with("/caf\xC3\xA9.txt"))
+            if (text.ends_with("caf\xC3\xA9.txt"))
                 return std::string("converted.txt");
             if (text == "Edit4=caf\xC3\xA9")
                 return std::string("Edit4=caf\xE9");

@@ -2,6 +2,8 @@
 // What the in-process command-line tests share: a run of runCli with its exit status and
 // outputs, and a temporary folder that also holds the program's home for the test.
 #include "cli/cli_app.h"
+#include "cli/locale_arguments.h"
+#include "test_environment.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,26 +34,30 @@ inline std::string readFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A file named as typed on the command line (UTF-8; what setwright-cli.exe passes on, on Windows).
+inline std::string readFile(const std::string& typed) {
+    return readFile(pathAsTyped(typed));
+}
+
 // A fresh folder per test, with SETWRIGHT_HOME inside it: saving and reading through drive c:
 // set up the program's home, which must not be the player's.
 struct CliFolder : ::testing::Test {
     std::filesystem::path dir;
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "setwright-cli-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        ASSERT_EQ(setenv("SETWRIGHT_HOME", (dir / "home").c_str(), 1), 0);
+        dir = setwright::testing::makeScratchFolder("setwright-cli-");
+        setwright::testing::setEnvironment("SETWRIGHT_HOME", (dir / "home").string());
     }
     void TearDown() override {
-        unsetenv("SETWRIGHT_HOME");
+        setwright::testing::setEnvironment("SETWRIGHT_HOME", "");
         std::filesystem::remove_all(dir);
     }
-    // Writes the bytes to a file of that name in the folder; returns its path.
+    // Writes the bytes to a file of that name (UTF-8) in the folder; returns its path as typed.
     std::string file(const std::string& name, const std::string& bytes) const {
-        const auto path = dir / name;
+        const auto path = dir / std::u8string(name.begin(), name.end());
         std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
+        const std::u8string typed = path.u8string();
+        return std::string(typed.begin(), typed.end());
     }
 };
 

@@ -1,0 +1,56 @@
+// Host paths on Windows: a Windows path is already one. Names are built from UTF-16 through code
+// page 1252 explicitly, never from narrow strings in whatever code page the process has.
+#include "platform/host_paths.h"
+#include "platform/windows_text.h"
+
+#include <cstdlib>
+
+namespace setwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::wstring environment(const wchar_t* name) {
+    const wchar_t* value = _wgetenv(name);
+    return value == nullptr ? std::wstring() : std::wstring(value);
+}
+
+} // namespace
+
+HostLayout HostLayout::fromEnvironment() {
+    HostLayout layout;
+    std::wstring home = environment(L"SETWRIGHT_HOME");
+    if (home.empty())
+        home = environment(L"LOCALAPPDATA") + L"\\setwright";
+    layout.home = fs::path(home);
+    return layout;
+}
+
+fs::path HostLayout::dosDevices() const {
+    return home / "dosdevices";
+}
+
+fs::path hostPathFromAnsi(std::string_view ansi) {
+    return fs::path(ansiToWide(ansi));
+}
+
+std::optional<std::string> spelledInAnsi(const fs::path& path) {
+    std::string ansi;
+    if (!wideToAnsiExactly(path.native(), ansi))
+        return std::nullopt;
+    return ansi;
+}
+
+std::string ansiFromHostPath(const fs::path& path) {
+    return wideToAnsi(path.native());
+}
+
+fs::path hostPath(const HostLayout&, std::string_view windowsPath) {
+    return hostPathFromAnsi(windowsPath);
+}
+
+fs::path hostPath(std::string_view windowsPath) {
+    return hostPathFromAnsi(windowsPath);
+}
+
+} // namespace setwright

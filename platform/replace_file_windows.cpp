@@ -1,0 +1,132 @@
+// Replacing a file on Windows: a temporary file in the same folder, flushed, then ReplaceFileW over
+// an existing file (which keeps that file's attributes and security) or MoveFileExW into a free
+// name, both written through to disk.
+#include "platform/replace_file.h"
+
+#include <string>
+#include <windows.h>
+
+namespace setwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+    ~FileHandle() { close(); }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    HANDLE get() const { return handle_; }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    void reset(HANDLE handle) {
+        close();
+        handle_ = handle;
+    }
+    bool close() {
+        if (!valid())
+            return true;
+        const bool closed = CloseHandle(handle_) != 0;
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// What a replaced file keeps of its attributes (read-only files are refused before).
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+std::string errorText(DWORD error) {
+    return "Windows error " + std::to_string(error);
+}
+
+// ".sw" and eight random letters and ".tmp": 15 characters whatever the target's name, so that a
+// target as long as the folder allows can still be replaced.
+std::wstring temporaryName() {
+    const std::string letters = randomLetters(8);
+    return L".sw" + std::wstring(letters.begin(), letters.end()) + L".tmp";
+}
+
+bool writeAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk =
+            bytes.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(bytes.size());
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// A folder that may not be written can still hold a file that may: that file is then rewritten
+// where it is, as a plain save would, without the protection of the replacement.
+void overwriteInPlace(const fs::path& target, std::string_view bytes) {
+    using Stage = FileReplaceError::Stage;
+    FileHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid())
+        throw FileReplaceError(Stage::Create, errorText(GetLastError()));
+    if (!writeAll(file.get(), bytes) || !FlushFileBuffers(file.get()) || !file.close())
+        throw FileReplaceError(Stage::Write, errorText(GetLastError()));
+}
+
+} // namespace
+
+void replaceFile(const fs::path& target, std::string_view bytes, ReplaceMode mode) {
+    using Stage = FileReplaceError::Stage;
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        throw FileReplaceError(Stage::Create, "is a folder");
+    // Windows refuses to replace a read-only file; Wine would not, so the check is made here.
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
+        throw FileReplaceError(Stage::Create, errorText(ERROR_ACCESS_DENIED));
+
+    FileHandle file;
+    fs::path temporary;
+    for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
+        temporary = folder / temporaryName();
+        file.reset(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+        const DWORD error = file.valid() ? ERROR_SUCCESS : GetLastError();
+        if (!file.valid() && error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+            if (exists && error == ERROR_ACCESS_DENIED && mode == ReplaceMode::InPlaceAllowed)
+                return overwriteInPlace(target, bytes);
+            throw FileReplaceError(Stage::Create, errorText(error));
+        }
+    }
+    if (!file.valid())
+        throw FileReplaceError(Stage::Create, "no free temporary name");
+
+    auto discard = [&](Stage stage, DWORD error) {
+        file.close();
+        DeleteFileW(temporary.c_str());
+        throw FileReplaceError(stage, errorText(error));
+    };
+    if (!writeAll(file.get(), bytes) || !FlushFileBuffers(file.get()))
+        discard(Stage::Write, GetLastError());
+    if (!file.close())
+        discard(Stage::Write, GetLastError());
+    // ReplaceFileW carries the old file's attributes over on Windows; Wine's does not, so the new
+    // file gets them first.
+    if (exists)
+        SetFileAttributesW(temporary.c_str(), attributes & kKeptAttributes);
+
+    const bool replaced =
+        exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+               : MoveFileExW(temporary.c_str(), target.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!replaced)
+        discard(Stage::Create, GetLastError());
+}
+
+} // namespace setwright

@@ -1,0 +1,42 @@
+#!/bin/sh
+# Cross-builds the core, platform and CLI for 64-bit Windows with their tests and runs them under
+# Wine, in a fresh Wine prefix inside the build folder.
+# Usage: scripts/test-windows.sh [BUILD-FOLDER [HOST-BUILD-FOLDER]]
+# With a Linux build of the same source, the tests also compare the generated files and every
+# command's output with that build's.
+set -eu
+cd "$(dirname "$0")/.."
+build=${1:-build-win}
+host_build=${2:-}
+[ -z "$host_build" ] || host_build=$(realpath "$host_build")
+jobs="$(nproc)"
+
+mkdir -p "$build"
+build=$(realpath "$build")
+# ccache keeps its cache where it was, whatever HOME says below.
+if command -v ccache >/dev/null 2>&1; then
+    CCACHE_DIR="${CCACHE_DIR:-$(ccache -k cache_dir)}"
+    export CCACHE_DIR
+fi
+# A fresh prefix, and a home of its own, so that Wine links no folder of the user's (such as the
+# desktop, where the tests write shortcuts) into it.
+export WINEPREFIX="$build/wine-prefix" HOME="$build/wine-home" WINEDEBUG=-all
+# A wineserver still running for an older prefix of this name goes first, and is waited for.
+stop_wine() { wineserver -k >/dev/null 2>&1 || true; wineserver -w >/dev/null 2>&1 || true; }
+[ ! -d "$WINEPREFIX" ] || stop_wine
+rm -rf "$WINEPREFIX" "$HOME"
+mkdir -p "$WINEPREFIX" "$HOME"
+
+# wineserver and the prefix are started first, detached from this script's output: a wineserver
+# started by a test would keep ctest's output pipe open and ctest would wait for ever.
+wineserver -p >/dev/null 2>&1 </dev/null
+wine wineboot -i >/dev/null 2>&1 </dev/null
+trap stop_wine EXIT
+
+launcher=""
+if command -v ccache >/dev/null 2>&1; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_GUI=OFF -DSETWRIGHT_TESTS=ON \
+    -DSETWRIGHT_HOST_BUILD="$host_build" $launcher >/dev/null
+cmake --build "$build" -j"$jobs"
+ctest --test-dir "$build" --output-on-failure -j"$jobs"
