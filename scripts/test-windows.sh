@@ -39,4 +39,7 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_GUI=OFF -DSETWRIGHT_TESTS=ON \
     -DSETWRIGHT_HOST_BUILD="$host_build" $launcher >/dev/null
 cmake --build "$build" -j"$jobs"
-ctest --test-dir "$build" --output-on-failure -j"$jobs"
+# Now and then Wine fails to start one of the 400-odd test processes: it ends at once, before the
+# program has printed a line (seen once in about ten runs, never the same test). A failed test runs
+# once more; a test that fails twice fails the leg.
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --repeat until-pass:2
