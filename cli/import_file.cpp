@@ -2,7 +2,6 @@
 
 #include "cli/locale_arguments.h"
 #include "model/app_error.h"
-#include "model/ascii_text.h"
 #include "platform/host_paths.h"
 #include "reader/apply_saved_file.h"
 #include "reader/saved_file.h"
@@ -36,7 +35,7 @@ std::string readBytes(const std::filesystem::path& hostFile, const std::string& 
 bool importFile(const std::string& ansiPath, const std::string& typedPath, OptionValues& options,
                 GammaStore& gamma, std::string& ownAliases, char decimalSeparator,
                 std::ostream& err) {
-    const bool drivePath = startsWithDrive(ansiPath) || ansiPath.starts_with('\\');
+    const bool drivePath = namesDrivePath(ansiPath);
     const std::string& path = typedPath; // as the player typed it, in every message
     const std::string bytes =
         readBytes(drivePath ? hostPath(ansiPath) : pathAsTyped(typedPath), path);

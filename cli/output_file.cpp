@@ -1,14 +1,13 @@
 #include "cli/output_file.h"
 
 #include "cli/locale_arguments.h"
-#include "model/ascii_text.h"
 #include "platform/output_saving.h"
 
 namespace setwright::cli {
 
 // The same saving as the output window's buttons: a temporary file renamed over the target.
 void writeOutputFile(const OutputFile& file, std::string_view bytes) {
-    if (startsWithDrive(file.ansi) || file.ansi.starts_with('\\')) {
+    if (namesDrivePath(file.ansi)) {
         saveText(HostLayout::fromEnvironment(), file.ansi, bytes);
         return;
     }
