@@ -1,9 +1,9 @@
 // The three commands that show what a button puts into an output buffer, written the way the
 // buffer is saved.
+#include "actions/output_saving.h"
 #include "cli/commands.h"
 #include "generators/generators.h"
 #include "generators/own_aliases.h"
-#include "platform/output_saving.h"
 
 #include <string>
 #include <vector>

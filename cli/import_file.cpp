@@ -1,5 +1,6 @@
 #include "cli/import_file.h"
 
+#include "actions/program_layout.h"
 #include "cli/locale_arguments.h"
 #include "model/app_error.h"
 #include "platform/host_paths.h"

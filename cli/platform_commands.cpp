@@ -1,9 +1,10 @@
 #include "cli/platform_commands.h"
 
+#include "actions/program_layout.h"
+#include "actions/startup_icons.h"
+#include "actions/stored_state.h"
 #include "generators/generators.h"
 #include "model/app_error.h"
-#include "platform/startup_icons.h"
-#include "platform/stored_state.h"
 #include "platform/user_registry.h"
 
 #include <optional>
@@ -24,7 +25,7 @@ private:
 } // namespace
 
 void writeStartupShortcuts(CliContext& context) {
-    const HostLayout layout = HostLayout::fromEnvironment();
+    const HostLayout layout = programHostLayout();
     std::unique_ptr<Registry> registry = openUserRegistry(layout);
     PBShellLink shellLink(*registry, layout);
     std::optional<SettingsStore> heldStore;
@@ -33,7 +34,7 @@ void writeStartupShortcuts(CliContext& context) {
 }
 
 int runUninstallCommand(CliContext& context) {
-    std::unique_ptr<Registry> registry = openUserRegistry(HostLayout::fromEnvironment());
+    std::unique_ptr<Registry> registry = openUserRegistry(programHostLayout());
     std::optional<SettingsStore> heldStore;
     // Unlike the window, the command line does not call a failed removal done.
     if (std::optional<std::string> failure = removeProgramKey(*registry, heldStore))

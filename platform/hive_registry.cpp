@@ -1,8 +1,8 @@
 #include "platform/hive_registry.h"
 
+#include "formats/regedit_file.h"
 #include "model/app_error.h"
 #include "platform/ansi_text.h"
-#include "platform/regedit_file.h"
 #include "platform/replace_file.h"
 
 #include <cerrno>

@@ -10,8 +10,8 @@
 //
 // The file is created on first use (any call), holding the Shell Folders "Desktop" value: the
 // host's desktop folder, as Windows records it when a profile is made.
+#include "formats/regedit_file.h"
 #include "platform/host_paths.h"
-#include "platform/regedit_file.h"
 #include "platform/registry.h"
 
 #include <filesystem>

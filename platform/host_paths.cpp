@@ -1,8 +1,8 @@
 #include "platform/host_paths.h"
 
+#include "model/app_error.h"
 #include "model/ascii_text.h"
 #include "platform/ansi_text.h"
-#include "platform/drive_c_install.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -132,6 +132,21 @@ std::optional<std::string> wineDesktop(const fs::path& prefix, const fs::path& d
     return std::nullopt;
 }
 
+// dosdevices/c: of our own layout, a link to ../drive_c as Wine makes it (drive_c is made empty
+// when nothing has made it yet).
+void linkOwnDriveC(const HostLayout& layout) {
+    const fs::path devices = layout.home / "dosdevices";
+    const fs::path link = devices / "c:";
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(link, ec)))
+        return;
+    fs::create_directories(layout.home / "drive_c", ec);
+    fs::create_directories(devices, ec);
+    fs::create_directory_symlink("../drive_c", link, ec);
+    if (ec && !fs::exists(fs::symlink_status(link))) // another copy may have made it
+        throw AppError("Cannot create drive c: " + ansiFromHostPath(link) + ": " + ec.message());
+}
+
 } // namespace
 
 HostLayout HostLayout::fromEnvironment() {
@@ -180,8 +195,11 @@ fs::path hostPath(const HostLayout& layout, std::string_view windowsPath) {
         std::replace(text.begin(), text.end(), '\\', '/');
         return text;
     }
-    if (drive == 'c' && !layout.winePrefix)
-        ensureOwnDriveC(layout);
+    if (drive == 'c' && !layout.winePrefix) {
+        if (layout.prepareOwnDriveC)
+            layout.prepareOwnDriveC(layout);
+        linkOwnDriveC(layout);
+    }
 
     fs::path path = layout.dosDevices() / (std::string(1, drive) + ":");
     std::vector<std::string_view> parts = driveComponents(rest);
@@ -202,10 +220,6 @@ fs::path hostPath(const HostLayout& layout, std::string_view windowsPath) {
     return path;
 }
 
-fs::path hostPath(std::string_view windowsPath) {
-    return hostPath(HostLayout::fromEnvironment(), windowsPath);
-}
-
 std::string hostDesktopFolder(const HostLayout& layout) {
     fs::path home = homeFolder();
     fs::path desktop = xdgDesktopFolder(home);
@@ -220,10 +234,6 @@ std::string hostDesktopFolder(const HostLayout& layout) {
         return *wine;
     }
     return ansiFromHostPath(desktop);
-}
-
-std::string hostDesktopFolder() {
-    return hostDesktopFolder(HostLayout::fromEnvironment());
 }
 
 } // namespace setwright

@@ -9,6 +9,7 @@
 // std::filesystem::path in the host's encoding (UTF-8). hostPathFromAnsi() and ansiFromHostPath()
 // are the one conversion between the two.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ namespace setwright {
 struct HostLayout {
     std::filesystem::path home;                      // SETWRIGHT_HOME
     std::optional<std::filesystem::path> winePrefix; // WINEPREFIX, when set and not empty
+    // Makes the program's own drive c: ready before a path on it is used (never called inside a
+    // Wine prefix). The program's actions provide it (actions/program_layout.h); a layout
+    // without it takes drive c: as it is.
+    std::function<void(const HostLayout&)> prepareOwnDriveC;
 
     // From the environment (SETWRIGHT_HOME, XDG_DATA_HOME, HOME, WINEPREFIX).
     static HostLayout fromEnvironment();
@@ -36,7 +41,7 @@ std::string ansiFromHostPath(const std::filesystem::path& path);
 
 // The host path of a Windows path (Windows-1252 text):
 // - "X:..." resolves through dosdevices/x: (drive letter case ignored); drive c: of our own
-//   dosdevices is made ready on every use (see platform/drive_c_install.h; never inside a Wine
+//   dosdevices is made ready on every use by the layout's prepareOwnDriveC (never inside a Wine
 //   prefix), and a failure there throws AppError;
 // - a path starting with "\" lies on the current drive, c:;
 // - below the drive, "." is dropped and ".." goes up one folder but never above the drive's root;
@@ -46,8 +51,6 @@ std::string ansiFromHostPath(const std::filesystem::path& path);
 // - every "\" becomes "/" (a host name holding a backslash cannot be reached, as under Wine).
 // On Windows this is the identity.
 std::filesystem::path hostPath(const HostLayout& layout, std::string_view windowsPath);
-// The same with HostLayout::fromEnvironment().
-std::filesystem::path hostPath(std::string_view windowsPath);
 
 // The host's desktop folder (XDG_DESKTOP_DIR of ${XDG_CONFIG_HOME:-~/.config}/user-dirs.dirs when
 // set, else ~/Desktop) as Windows-1252 text for the registry. A folder whose name Windows-1252
@@ -57,6 +60,5 @@ std::filesystem::path hostPath(std::string_view windowsPath);
 // shortcut is refused rather than put in a folder of another name.
 // Hosts without a registry only: on Windows the registry itself records the desktop.
 std::string hostDesktopFolder(const HostLayout& layout);
-std::string hostDesktopFolder();
 
 } // namespace setwright

@@ -49,8 +49,4 @@ fs::path hostPath(const HostLayout&, std::string_view windowsPath) {
     return hostPathFromAnsi(windowsPath);
 }
 
-fs::path hostPath(std::string_view windowsPath) {
-    return hostPathFromAnsi(windowsPath);
-}
-
 } // namespace setwright

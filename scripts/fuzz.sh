@@ -3,7 +3,7 @@
 # clang, makes the starting corpora and runs each target in turn.
 #   clip:    the clip reader, from the program's own clip and small clips of every kind;
 #   regedit: the REGEDIT4 reader of the registry file, checking that read -> write -> read gives
-#            the same tree, from the files in tests/platform/regedit_seeds;
+#            the same tree, from the files in tests/formats/regedit_seeds;
 #   saved:   the reader of saved files (autoexec.bat, config.cfg, alias.cfg), from the files in
 #            tests/reader/saved_file_seeds (as setwright-cli writes them, and a few by hand).
 # Usage: scripts/fuzz.sh [SECONDS] [clip|regedit|saved|all]
@@ -50,16 +50,16 @@ if wanted clip; then
     cmake --build "$build" -j"$(nproc)" --target avi_clip_fuzz make_fuzz_seeds setwright_install_files
     rm -rf "$work/seeds"
     mkdir -p "$work/seeds"
-    "$build/tests/clip/make_fuzz_seeds" "$work/seeds"
+    "$build/tests/formats/make_fuzz_seeds" "$work/seeds"
     cp "$build/assets/generated/Q2SKULL.avi" "$work/seeds/"
-    fuzz "the clip reader" "$work" "$build/tests/clip/avi_clip_fuzz" \
-        tests/clip/avi_clip_fuzz.dict "$work/seeds"
+    fuzz "the clip reader" "$work" "$build/tests/formats/avi_clip_fuzz" \
+        tests/formats/avi_clip_fuzz.dict "$work/seeds"
 fi
 
 if wanted regedit; then
     cmake --build "$build" -j"$(nproc)" --target regedit_fuzz
-    fuzz "the REGEDIT4 reader" "$build/fuzz-regedit" "$build/tests/platform/regedit_fuzz" \
-        tests/platform/regedit_fuzz.dict tests/platform/regedit_seeds -max_len=65536
+    fuzz "the REGEDIT4 reader" "$build/fuzz-regedit" "$build/tests/formats/regedit_fuzz" \
+        tests/formats/regedit_fuzz.dict tests/formats/regedit_seeds -max_len=65536
 fi
 
 if wanted saved; then

@@ -1,5 +1,6 @@
 #include "ui/file_import.h"
 
+#include "actions/program_layout.h"
 #include "model/app_error.h"
 #include "platform/host_paths.h"
 #include "reader/apply_saved_file.h"

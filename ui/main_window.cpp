@@ -4,6 +4,7 @@
 // in main_window_handlers.cpp, the checks on leaving a field in main_window_field_checks.cpp.
 #include "ui/main_window.h"
 
+#include "actions/program_layout.h"
 #include "ui/animation/animate2.h"
 #include "ui/app_start.h"
 #include "ui/file_import.h"
@@ -52,7 +53,7 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      layout_(HostLayout::fromEnvironment()), registry_(openUserRegistry(layout_)),
+      layout_(programHostLayout()), registry_(openUserRegistry(layout_)),
       PBShellLink1(*registry_, layout_), dialogs_(dialogs), gamma_(gamma),
       scale_(Scale::forWidget(*this).factor()) {
     useStandInFonts();

@@ -3,10 +3,10 @@
 // pages, and the checks that run when the player leaves a checked choice box. Its sources:
 // main_window.cpp (frame, pages, tab order), main_window_page_building.cpp (the controls),
 // main_window_handlers.cpp (buttons and start-up), main_window_field_checks.cpp (leave checks).
+#include "actions/settings_store.h"
+#include "actions/shell_link.h"
 #include "model/gamma_store.h"
 #include "platform/host_paths.h"
-#include "platform/settings_store.h"
-#include "platform/shell_link.h"
 #include "platform/user_registry.h"
 #include "ui/dialogs.h"
 #include "ui/error_guard.h"

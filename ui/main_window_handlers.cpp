@@ -1,8 +1,8 @@
 // What the main window's buttons do, and its start-up.
+#include "actions/startup_icons.h"
+#include "actions/stored_state.h"
 #include "generators/generators.h"
 #include "model/app_error.h"
-#include "platform/startup_icons.h"
-#include "platform/stored_state.h"
 #include "ui/animation/animate2.h"
 #include "ui/custom_alias_window.h"
 #include "ui/file_import.h"

@@ -1,8 +1,8 @@
 #include "ui/output_window.h"
 
+#include "actions/output_saving.h"
+#include "actions/program_layout.h"
 #include "model/app_error.h"
-#include "platform/host_paths.h"
-#include "platform/output_saving.h"
 #include "ui/black_panel.h"
 #include "ui/deferred_icon.h"
 #include "ui/error_guard.h"
@@ -224,19 +224,19 @@ void TForm2::saveThrough(SaveDialogSettings& dialog,
 
 void TForm2::BitBtn1Click() {
     saveThrough(SaveDialog1, [this](const std::string& path) {
-        saveLines(HostLayout::fromEnvironment(), path, buffers_.threeDfx());
+        saveLines(programHostLayout(), path, buffers_.threeDfx());
     });
 }
 
 void TForm2::BitBtn2Click() {
     saveThrough(SaveDialog2, [this](const std::string& path) {
-        saveLines(HostLayout::fromEnvironment(), path, buffers_.console());
+        saveLines(programHostLayout(), path, buffers_.console());
     });
 }
 
 void TForm2::BitBtn3Click() {
     saveThrough(SaveDialog3, [this](const std::string& path) {
-        saveText(HostLayout::fromEnvironment(), path, buffers_.aliasText());
+        saveText(programHostLayout(), path, buffers_.aliasText());
     });
 }
 

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
 
         std::ostringstream source;
         source << "// Made by assets/tools/make_install_data; rebuilt with the program.\n"
-                  "#include \"platform/install_data.h\"\n\n"
+                  "#include \"actions/install_data.h\"\n\n"
                   "namespace setwright {\n\nnamespace {\n\n"
                << byteArray("kClip", clip) << '\n'
                << byteArray("kShortcutIcon", shortcutIcon) << '\n'

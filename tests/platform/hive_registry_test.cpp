@@ -1,7 +1,7 @@
+#include "formats/regedit_file.h"
 #include "model/app_error.h"
 #include "platform/hive_registry.h"
-#include "platform/regedit_file.h"
-#include "temp_home.h"
+#include "tests/support/temp_home.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,9 +37,11 @@ TEST_F(HiveRegistryTest, FirstUseCreatesTheFileWithTheDesktopFolder) {
 
 TEST_F(HiveRegistryTest, WithoutUserDirsTheDesktopIsTheHomeDesktop) {
     std::filesystem::remove(root() / "config" / "user-dirs.dirs");
-    EXPECT_EQ(hostDesktopFolder(), (root() / "user" / "Desktop").string());
+    EXPECT_EQ(hostDesktopFolder(HostLayout::fromEnvironment()),
+              (root() / "user" / "Desktop").string());
     writeBytes(root() / "config" / "user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n");
-    EXPECT_EQ(hostDesktopFolder(), (root() / "user" / "Bureau").string());
+    EXPECT_EQ(hostDesktopFolder(HostLayout::fromEnvironment()),
+              (root() / "user" / "Bureau").string());
 }
 
 TEST_F(HiveRegistryTest, KeysAndValuesPersistAcrossInstances) {

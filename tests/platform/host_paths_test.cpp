@@ -1,7 +1,6 @@
 #include "model/app_error.h"
 #include "platform/host_paths.h"
-#include "platform/install_data.h"
-#include "temp_home.h"
+#include "tests/support/temp_home.h"
 
 #include <chrono>
 #include <csignal>
@@ -43,29 +42,8 @@ TEST_F(HostPathsTest, TranslatesWindowsPathsThroughDosDevices) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(hostPath(layout(), c.windows), c.host) << c.windows;
-    EXPECT_EQ(hostPath("c:\\x"), devices / "c:/x"); // the environment's layout
-}
-
-TEST_F(HostPathsTest, FirstUseOfDriveCMakesItWithTheInstallData) {
-    fs::path clip = hostPath(layout(), "c:\\games\\Tobrix\\Q2SKULL.avi");
-    ASSERT_TRUE(fs::is_symlink(home() / "dosdevices" / "c:"));
-    EXPECT_TRUE(fs::equivalent(home() / "dosdevices" / "c:", driveC()));
-    ASSERT_FALSE(installDataFiles().empty());
-    for (const InstallDataFile& file : installDataFiles()) {
-        std::string bytes = readBytes(driveC() / "games" / "Tobrix" / std::string(file.name));
-        EXPECT_EQ(bytes,
-                  std::string(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()))
-            << file.name;
-    }
-    EXPECT_TRUE(fs::exists(clip));
-    EXPECT_FALSE(fs::exists(home() / "dosdevices" / "d:"));
-}
-
-TEST_F(HostPathsTest, AnExistingDriveCGetsNoDataFiles) {
-    fs::create_directories(driveC() / "mine");
-    hostPath(layout(), "c:\\mine");
-    EXPECT_TRUE(fs::is_symlink(home() / "dosdevices" / "c:"));
-    EXPECT_FALSE(fs::exists(driveC() / "games"));
+    EXPECT_EQ(hostPath(HostLayout::fromEnvironment(), "c:\\x"),
+              devices / "c:/x"); // the environment's layout
 }
 
 TEST_F(HostPathsTest, AWinePrefixIsUsedAndNeverWrittenTo) {
@@ -134,70 +112,6 @@ TEST_F(HostPathsTest, ADesktopWindows1252CannotSpellIsReachedThroughDriveC) {
     EXPECT_EQ(hostDesktopFolder(layout()), "c:\\users\\player\\Desktop");
     fs::remove(prefix / "drive_c" / "users" / "player" / "Desktop");
     EXPECT_EQ(hostDesktopFolder(layout()), root().string() + "/???????");
-}
-
-// Makes drive c: for the first time in a child process, which body may limit or end; the status.
-int firstUseInChild(const HostLayout& layout, const std::function<void()>& limit) {
-    pid_t child = fork();
-    if (child == 0) {
-        limit();
-        try {
-            hostPath(layout, "c:\\games\\Tobrix\\Q2SKULL.avi");
-        } catch (const AppError& error) {
-            const std::string expected =
-                "Cannot install the program's data file " +
-                (layout.home / "drive_c/games/Tobrix/Q2SKULL.avi").string() + ": File too large";
-            _exit(error.what() == expected ? 1 : 2);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
-}
-
-void expectWholeInstallData(const fs::path& driveC) {
-    for (const InstallDataFile& file : installDataFiles())
-        EXPECT_EQ(readBytes(driveC / "games" / "Tobrix" / std::string(file.name)),
-                  std::string(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()))
-            << file.name;
-}
-
-TEST_F(HostPathsTest, AFirstUseKilledAtAnyMomentLeavesTheNextUseWithWholeInstallData) {
-    std::mt19937 random(12345);
-    for (int round = 0; round < 40; ++round) {
-        SCOPED_TRACE(round);
-        fs::remove_all(home());
-        const auto delay = std::chrono::microseconds(random() % 3000);
-        pid_t child = fork();
-        if (child == 0) {
-            hostPath(layout(), "c:\\x");
-            _exit(0);
-        }
-        std::this_thread::sleep_for(delay);
-        ::kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        hostPath(layout(), "c:\\x");
-        expectWholeInstallData(driveC());
-    }
-}
-
-TEST_F(HostPathsTest, AFirstUseUnderAFileSizeLimitIsReportedAndRepairedLater) {
-    int status = firstUseInChild(layout(), [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 1); // the failure was reported
-    hostPath(layout(), "c:\\x");
-    expectWholeInstallData(driveC());
-
-    // A file of our install folder lost later, or left empty, is put back.
-    fs::remove(driveC() / "games" / "Tobrix" / "Q2SKULL.avi");
-    writeBytes(driveC() / "games" / "Tobrix" / "q2ico.ico", "");
-    hostPath(layout(), "c:\\x");
-    expectWholeInstallData(driveC());
 }
 
 TEST_F(HostPathsTest, LayoutFollowsTheEnvironment) {

@@ -1,7 +1,7 @@
 #pragma once
 // The frames of an opened clip as images ready to draw: converted once to the screen's pixel
 // format, with the clip's background colour (the top-left pixel of its first frame) turned black.
-#include "platform/clip/avi_clip.h"
+#include "formats/avi_clip.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,0 +1,87 @@
+#include "actions/drive_c_install.h"
+
+#include "actions/install_data.h"
+#include "model/app_error.h"
+#include "platform/replace_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace setwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path installFolderIn(const fs::path& driveC) {
+    return driveC / "games" / "Tobrix";
+}
+
+std::string_view bytesOf(const InstallDataFile& file) {
+    return {reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()};
+}
+
+[[noreturn]] void failInstalling(const fs::path& path, const std::string& reason) {
+    throw AppError("Cannot install the program's data file " + ansiFromHostPath(path) + ": " +
+                   reason);
+}
+
+// Writes each data file that is missing or empty, whole (temporary file and rename); a failure
+// names the file in shownFolder, where it is meant to be.
+void installMissingData(const fs::path& folder, const fs::path& shownFolder) {
+    for (const InstallDataFile& file : installDataFiles()) {
+        fs::path target = folder / std::string(file.name);
+        std::error_code ec;
+        if (fs::is_regular_file(target, ec) && fs::file_size(target, ec) > 0 && !ec)
+            continue;
+        try {
+            replaceFile(target, bytesOf(file));
+        } catch (const FileReplaceError& error) {
+            failInstalling(shownFolder / std::string(file.name), error.what());
+        }
+    }
+}
+
+// A new folder beside drive_c with a fresh name (mode 0777 less the umask, as mkdir gives).
+fs::path makeBuildingFolder(const fs::path& home) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path folder = home / (".drive_c-" + randomLetters(8));
+        if (::mkdir(folder.c_str(), 0777) == 0)
+            return folder;
+        if (errno != EEXIST)
+            failInstalling(folder, std::strerror(errno));
+    }
+    failInstalling(home / ".drive_c-", "no free name");
+}
+
+void buildDriveC(const fs::path& home, const fs::path& driveC) {
+    std::error_code ec;
+    fs::create_directories(home, ec);
+    const fs::path building = makeBuildingFolder(home);
+    try {
+        fs::create_directories(installFolderIn(building), ec);
+        installMissingData(installFolderIn(building), installFolderIn(driveC));
+    } catch (...) {
+        fs::remove_all(building, ec);
+        throw;
+    }
+    if (::rename(building.c_str(), driveC.c_str()) != 0) {
+        const int error = errno;
+        fs::remove_all(building, ec);
+        if (error != EEXIST && error != ENOTEMPTY) // else another copy was first
+            failInstalling(driveC, std::strerror(error));
+    }
+}
+
+} // namespace
+
+void ensureOwnDriveC(const HostLayout& layout) {
+    const fs::path driveC = layout.home / "drive_c";
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(driveC, ec)))
+        buildDriveC(layout.home, driveC);
+    else if (fs::is_directory(installFolderIn(driveC), ec))
+        installMissingData(installFolderIn(driveC), installFolderIn(driveC));
+}
+
+} // namespace setwright

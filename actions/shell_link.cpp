@@ -1,0 +1,81 @@
+#include "actions/shell_link.h"
+
+#include "formats/shell_link_format.h"
+#include "model/ascii_text.h"
+#include "platform/replace_file.h"
+
+namespace setwright {
+namespace {
+
+// The desktop folder as the shell records it; "" when the key or a string value is missing.
+std::string recordedDesktop(Registry& registry) {
+    std::optional<RegistryValue> value = registry.readValue(shellFoldersKey, desktopValueName);
+    if (!value)
+        return {};
+    return stringValueText(*value).value_or(std::string());
+}
+
+void checkLength(const std::string& text, std::size_t limit, const char* what) {
+    if (text.size() > limit)
+        throw AppError(std::string("Shortcut ") + what + " longer than " + std::to_string(limit) +
+                       " characters");
+}
+
+} // namespace
+
+PBShellLink::PBShellLink(Registry& registry, HostLayout layout)
+    : registry_(&registry), layout_(std::move(layout)) {}
+
+void PBShellLink::setFileName(const std::string& givenName) {
+    if (givenName == fileName_)
+        return;
+    desktopFolder_ = recordedDesktop(*registry_);
+    std::size_t cut = givenName.find_last_of("\\:");
+    std::string name =
+        desktopFolder_ + "\\" + (cut == std::string::npos ? givenName : givenName.substr(cut + 1));
+
+    std::size_t folderEnd = name.find_last_of("\\:");
+    std::size_t dot = name.rfind('.');
+    std::string extension =
+        (dot != std::string::npos && dot > folderEnd) ? name.substr(dot) : std::string();
+    if (asciiUpper(extension) != ".LNK")
+        name += ".lnk";
+    if (asciiUpper(name.substr(name.find_last_of("\\:") + 1)) == ".LNK")
+        name.clear();
+    fileName_ = std::move(name);
+}
+
+void PBShellLink::write() {
+    checkLength(target_, maxShortcutPathLength, "target is");
+    checkLength(workingDir_, maxShortcutPathLength, "working folder is");
+    checkLength(arguments_, maxShortcutArgumentsLength, "arguments are");
+    checkLength(iconFile_, maxShortcutPathLength, "icon file is");
+    checkLength(fileName_, maxShortcutPathLength, "file name is");
+
+    ShellLinkContent content;
+    content.target = target_;
+    content.workingDir = workingDir_;
+    content.arguments = arguments_;
+    content.iconFile = iconFile_;
+    if (!desktopFolder_.empty()) {
+        // The desktop always exists on Windows; a host may not have made it yet. A name holding
+        // "?" is one Windows-1252 could not spell (or one no Windows folder can have): making it
+        // would put the shortcuts into a folder of another name.
+        std::filesystem::path desktop = hostPath(layout_, desktopFolder_);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(desktop, ec)) {
+            if (desktopFolder_.find('?') != std::string::npos)
+                throw AppError("Cannot find the desktop folder " + desktopFolder_);
+            std::filesystem::create_directories(desktop, ec);
+        }
+    }
+    try {
+        if (fileName_.empty())
+            throw FileReplaceError(FileReplaceError::Stage::Create, "no file name");
+        replaceFile(hostPath(layout_, fileName_), encodeShellLink(content));
+    } catch (const FileReplaceError&) {
+        throw EPBShellLink("Write error.");
+    }
+}
+
+} // namespace setwright

@@ -1,0 +1,167 @@
+#include "actions/output_saving.h"
+#include "actions/program_layout.h"
+#include "model/app_error.h"
+#include "tests/support/temp_home.h"
+
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace setwright {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::writeBytes;
+using namespace std::string_literals;
+
+class OutputSavingTest : public testing::TempHome {
+protected:
+    std::string messageOf(const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const AppError& error) {
+            return error.what();
+        }
+        return "(no error)";
+    }
+};
+
+TEST_F(OutputSavingTest, ListItemsEndWithCrLfAndTextIsWrittenVerbatim) {
+    fs::path file = root() / "autoexec.bat";
+    saveLines(programHostLayout(), file.string(),
+              {"SET FX_GLIDE_SWAPINTERVAL=0", "", "SET SSTV2_GAMMA=1.00"});
+    EXPECT_EQ(readBytes(file), "SET FX_GLIDE_SWAPINTERVAL=0\r\n\r\nSET SSTV2_GAMMA=1.00\r\n");
+
+    saveLines(programHostLayout(), file.string(), {});
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::file_size(file), 0u);
+
+    const std::string alias = "\r\nbind q \"+hook\"\r\nalias x \"y;\xE9\"\n\0tail\r\n"s;
+    saveText(programHostLayout(), file.string(), alias);
+    EXPECT_EQ(readBytes(file), alias);
+    saveText(programHostLayout(), file.string(), "");
+    EXPECT_EQ(fs::file_size(file), 0u);
+}
+
+TEST_F(OutputSavingTest, WindowsPathsLandOnDriveC) {
+    fs::create_directories(hostPath(programHostLayout(), "c:\\quake2\\baseq2"));
+    saveLines(programHostLayout(), "C:\\quake2\\baseq2\\config.cfg", {"exec alias.cfg"});
+    EXPECT_EQ(readBytes(driveC() / "quake2" / "baseq2" / "config.cfg"), "exec alias.cfg\r\n");
+}
+
+TEST_F(OutputSavingTest, AFileThatCannotBeMadeIsNamedAndNothingIsWritten) {
+    writeBytes(root() / "regular", "keep");
+    const std::string missingFolder = (root() / "no such folder" / "config.cfg").string();
+    const std::string underAFile = (root() / "regular" / "config.cfg").string();
+    const std::string aFolder = root().string();
+    for (const std::string& path : {missingFolder, underAFile, aFolder})
+        EXPECT_EQ(messageOf([&] { saveLines(programHostLayout(), path, {"x"}); }),
+                  "Cannot create file " + path);
+    EXPECT_EQ(messageOf([&] { saveText(programHostLayout(), "d:\\nowhere\\alias.cfg", "x"); }),
+              "Cannot create file d:\\nowhere\\alias.cfg");
+    EXPECT_EQ(readBytes(root() / "regular"), "keep");
+}
+
+TEST_F(OutputSavingTest, AWriteThatStopsPartWayKeepsTheOldFile) {
+    fs::path file = root() / "config.cfg";
+    writeBytes(file, "old content\r\n");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::vector<std::string> lines(2000, std::string(30, 'x'));
+        std::string message =
+            messageOf([&] { saveLines(programHostLayout(), file.string(), lines); });
+        _exit(message == "Stream write error" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child did not see \"Stream write error\"";
+    EXPECT_EQ(readBytes(file), "old content\r\n");
+    for (const auto& entry : fs::directory_iterator(root()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+}
+
+TEST_F(OutputSavingTest, ANameAsLongAsTheFolderTakesIsSavedAndReplaced) {
+    for (std::size_t length : {200u, 241u, 242u, 249u, 255u}) {
+        const fs::path file = root() / (std::string(length - 4, 'n') + ".cfg");
+        saveText(programHostLayout(), file.string(), "first");
+        saveText(programHostLayout(), file.string(), "second");
+        EXPECT_EQ(readBytes(file), "second") << length;
+        fs::remove(file);
+    }
+    const std::string tooLong = (root() / (std::string(252, 'n') + ".cfg")).string();
+    EXPECT_EQ(messageOf([&] { saveText(programHostLayout(), tooLong, "x"); }),
+              "Cannot create file " + tooLong);
+    for (const auto& entry : fs::directory_iterator(root()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+}
+
+TEST_F(OutputSavingTest, ReplacingKeepsPermissionsAndWritesThroughALink) {
+    fs::path file = root() / "alias.cfg";
+    writeBytes(file, "old");
+    ::chmod(file.c_str(), 0640);
+    saveText(programHostLayout(), file.string(), "new");
+    EXPECT_EQ(readBytes(file), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    fs::create_directories(root() / "real");
+    writeBytes(root() / "real" / "config.cfg", "old");
+    fs::create_symlink("real/config.cfg", root() / "link.cfg");
+    saveLines(programHostLayout(), (root() / "link.cfg").string(), {"a"});
+    EXPECT_TRUE(fs::is_symlink(root() / "link.cfg"));
+    EXPECT_EQ(readBytes(root() / "real" / "config.cfg"), "a\r\n");
+}
+
+// Permissions, seen by an ordinary user (root ignores them, so a root run drops to "nobody" in a
+// child process).
+TEST_F(OutputSavingTest, PermissionsDecideWhatMayBeSaved) {
+    fs::path folder = root() / "read-only folder";
+    fs::create_directories(folder);
+    writeBytes(folder / "writable.cfg", "old");
+    writeBytes(folder / "read-only.cfg", "old");
+    ::chmod(root().c_str(), 0755);
+    ::chmod((folder / "writable.cfg").c_str(), 0666);
+    ::chmod((folder / "read-only.cfg").c_str(), 0444);
+    ::chmod(folder.c_str(), 0555);
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            _exit(10);
+        int failures = 0;
+        // The folder may not be written, the file may: it is rewritten in place.
+        failures += messageOf([&] {
+                        saveText(programHostLayout(), (folder / "writable.cfg").string(), "new");
+                    }) != "(no error)";
+        const std::string readOnly = (folder / "read-only.cfg").string();
+        failures += messageOf([&] { saveText(programHostLayout(), readOnly, "new"); }) !=
+                    "Cannot create file " + readOnly;
+        const std::string fresh = (folder / "new.cfg").string();
+        failures += messageOf([&] { saveText(programHostLayout(), fresh, "new"); }) !=
+                    "Cannot create file " + fresh;
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readBytes(folder / "writable.cfg"), "new");
+    EXPECT_EQ(readBytes(folder / "read-only.cfg"), "old");
+    EXPECT_FALSE(fs::exists(folder / "new.cfg"));
+    ::chmod(folder.c_str(), 0755);
+}
+
+} // namespace
+} // namespace setwright

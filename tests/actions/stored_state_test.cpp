@@ -1,0 +1,295 @@
+#include "actions/program_layout.h"
+#include "actions/startup_icons.h"
+#include "actions/stored_state.h"
+#include "model/app_error.h"
+#include "platform/hive_registry.h"
+#include "tests/support/lnkinfo.h"
+#include "tests/support/temp_home.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace setwright {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::runLnkinfo;
+
+// Everything the fakes see, in order.
+using EventLog = std::vector<std::string>;
+
+class FakePrompt : public InstallFolderPrompt {
+public:
+    explicit FakePrompt(EventLog& log) : log_(log) {}
+    std::string answer = std::string(defaultInstallFolder); // what Cancel gives
+    std::string askInstallFolder() override {
+        log_.push_back("ask");
+        return answer;
+    }
+
+private:
+    EventLog& log_;
+};
+
+// A player that can open any file that exists on the host, as the real one opens clips.
+class FakePlayer : public AnimationPlayer {
+public:
+    FakePlayer(EventLog& log, HostLayout layout) : log_(log), layout_(std::move(layout)) {}
+    void setClipPath(const std::string& path) override {
+        if (sameIgnoringCase(path, clip_) || (path.empty() && clip_.empty()))
+            return;
+        log_.push_back("clip " + path);
+        playing_ = false;
+        clip_.clear();
+        if (path.empty() || !fs::is_regular_file(hostPath(layout_, path)))
+            throw AppError("Cannot open AVI");
+        clip_ = path;
+    }
+    const std::string& clipPath() const override { return clip_; }
+    void play() override {
+        if (clip_.empty())
+            throw AppError("Cannot open AVI");
+        if (!playing_)
+            log_.push_back("play");
+        playing_ = true;
+    }
+    bool playing() const { return playing_; }
+
+private:
+    static bool sameIgnoringCase(const std::string& a, const std::string& b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
+               });
+    }
+    EventLog& log_;
+    HostLayout layout_;
+    std::string clip_;
+    bool playing_ = false;
+};
+
+class FakeMessages : public PlainMessages {
+public:
+    explicit FakeMessages(EventLog& log) : log_(log) {}
+    void showPlainMessage(const std::string& text) override { log_.push_back("message " + text); }
+
+private:
+    EventLog& log_;
+};
+
+// One run of the program: what the main window owns.
+struct ProgramRun {
+    explicit ProgramRun(const HostLayout& layout)
+        : registry(layout), shellLink(registry, layout), prompt(log), player(log, layout),
+          messages(log) {}
+
+    std::string startUp() {
+        return guarded(
+            [&] { runStartUp(registry, heldStore, shellLink, prompt, player, installFolder); });
+    }
+    std::string uninstall() {
+        return guarded([&] { runPartialUninstall(registry, heldStore, messages); });
+    }
+    std::string makeIcons(const std::vector<PlannedShortcut>& plan,
+                          const std::string& gameFolder = "c:\\quake2") {
+        return guarded([&] { makeStartupIcons(registry, heldStore, shellLink, plan, gameFolder); });
+    }
+    static std::string guarded(const std::function<void()>& handler) {
+        try {
+            handler();
+        } catch (const AppError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    EventLog log;
+    HiveRegistry registry;
+    std::optional<SettingsStore> heldStore;
+    PBShellLink shellLink;
+    FakePrompt prompt;
+    FakePlayer player;
+    FakeMessages messages;
+    std::string installFolder;
+};
+
+enum class State { Absent, KeyOnly, Configured };
+
+class StoredStateTest : public testing::TempHome {
+protected:
+    State state() {
+        HiveRegistry registry(programHostLayout());
+        if (!registry.keyExists("tobrix"))
+            return State::Absent;
+        return registry.keyExists("tobrix\\tobrix") ? State::Configured : State::KeyOnly;
+    }
+    std::optional<std::string> value(const std::string& name) {
+        HiveRegistry registry(programHostLayout());
+        auto v = registry.readValue("tobrix\\tobrix", name);
+        return v ? std::optional<std::string>(v->data) : std::nullopt;
+    }
+    fs::path ownShortcut() const { return desktop() / "Tobrix.lnk"; }
+};
+
+TEST_F(StoredStateTest, FirstStartStoresBothPathsAndWritesTheOwnShortcut) {
+    EXPECT_EQ(state(), State::Absent);
+    ProgramRun run(programHostLayout());
+    EXPECT_EQ(run.startUp(), "");
+    EXPECT_EQ(run.log, (EventLog{"ask", "clip c:\\games\\Tobrix\\Q2SKULL.avi", "play"}));
+    EXPECT_EQ(state(), State::Configured);
+    EXPECT_EQ(value("filename"), "c:\\games\\Tobrix\\Q2SKULL.avi");
+    EXPECT_EQ(value("fileico"), "c:\\games\\Tobrix\\q2ico.ico");
+    EXPECT_EQ(run.installFolder, "c:\\games\\Tobrix\\");
+    EXPECT_TRUE(run.player.playing());
+    ASSERT_TRUE(run.heldStore && run.heldStore->holdsKey());
+
+    testing::LnkInfo info = runLnkinfo(ownShortcut());
+    ASSERT_EQ(info.exitCode, 0) << info.output;
+    EXPECT_EQ(info.fields["Local path"], "c:\\games\\Tobrix\\Tobrix.exe");
+    EXPECT_EQ(info.fields["Working directory"], "c:\\games\\Tobrix\\");
+    EXPECT_EQ(info.fields["Icon location"], "c:\\games\\Tobrix\\q2ico.ico");
+    EXPECT_FALSE(info.has("Command line arguments"));
+
+    // The next start is a normal one: no question, the stored clip plays.
+    fs::remove(ownShortcut());
+    ProgramRun next(programHostLayout());
+    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.log, (EventLog{"clip c:\\games\\Tobrix\\Q2SKULL.avi", "play"}));
+    EXPECT_FALSE(fs::exists(ownShortcut()));
+}
+
+TEST_F(StoredStateTest, AClipThatCannotBeOpenedStopsTheFirstStartBeforeAnythingIsStored) {
+    ProgramRun run(programHostLayout());
+    run.prompt.answer = "c:\\games\\x";
+    EXPECT_EQ(run.startUp(), "Cannot open AVI");
+    EXPECT_EQ(run.log, (EventLog{"ask", "clip c:\\games\\xQ2SKULL.avi"}));
+    EXPECT_EQ(state(), State::KeyOnly);
+    EXPECT_FALSE(fs::exists(ownShortcut()));
+    EXPECT_EQ(run.installFolder, "c:\\games\\x");
+
+    ProgramRun next(programHostLayout()); // asks again
+    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.log.front(), "ask");
+    EXPECT_EQ(state(), State::Configured);
+}
+
+TEST_F(StoredStateTest, AMissingClipValueAtANormalStartIsReportedAndNothingIsWritten) {
+    {
+        HiveRegistry registry(programHostLayout());
+        ASSERT_TRUE(registry.createKey("tobrix\\tobrix"));
+        ASSERT_TRUE(registry.setStringValue("tobrix\\tobrix", "fileico", "c:\\i.ico"));
+    }
+    const std::string before = testing::readBytes(hive());
+    ProgramRun run(programHostLayout());
+    EXPECT_EQ(run.startUp(), "Cannot open AVI");
+    EXPECT_EQ(run.log, EventLog{}); // no question; the empty path changes nothing
+    EXPECT_EQ(testing::readBytes(hive()), before);
+    EXPECT_FALSE(fs::exists(ownShortcut()));
+}
+
+TEST_F(StoredStateTest, FailuresLateInTheFirstStartKeepWhatWasStored) {
+    // The own shortcut cannot be written: both values are already stored, so the next start is a
+    // normal one.
+    testing::writeBytes(root() / "blocked", "a file where the desktop should be");
+    {
+        HiveRegistry registry(programHostLayout());
+        ASSERT_TRUE(
+            registry.setStringValue(shellFoldersKey, "Desktop", (root() / "blocked").string()));
+    }
+    ProgramRun run(programHostLayout());
+    EXPECT_EQ(run.startUp(), "Write error.");
+    EXPECT_EQ(state(), State::Configured);
+    EXPECT_EQ(value("fileico"), "c:\\games\\Tobrix\\q2ico.ico");
+    EXPECT_TRUE(run.player.playing());
+
+    ProgramRun next(programHostLayout());
+    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.log, (EventLog{"clip c:\\games\\Tobrix\\Q2SKULL.avi", "play"}));
+}
+
+TEST_F(StoredStateTest, PartialUninstallRemovesTheKeyFromAnyState) {
+    ProgramRun run(programHostLayout());
+    EXPECT_EQ(run.uninstall(), ""); // absent: nothing to delete, same message
+    EXPECT_EQ(run.log, (EventLog{"message Registry values are removed"}));
+
+    EXPECT_EQ(run.startUp(), "");
+    ASSERT_EQ(state(), State::Configured);
+    run.log.clear();
+    EXPECT_EQ(run.uninstall(), "");
+    EXPECT_EQ(run.uninstall(), "");
+    EXPECT_EQ(run.log, (EventLog{"message Registry values are removed",
+                                 "message Registry values are removed"}));
+    EXPECT_EQ(state(), State::Absent);
+    EXPECT_FALSE(run.heldStore);
+    EXPECT_TRUE(run.player.playing()); // nothing else changes
+    EXPECT_TRUE(fs::exists(ownShortcut()));
+    EXPECT_TRUE(HiveRegistry(programHostLayout()).readValue(shellFoldersKey, "Desktop"));
+
+    // The next start runs the first start again and replaces the own shortcut.
+    fs::resize_file(ownShortcut(), 0);
+    ProgramRun next(programHostLayout());
+    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.log.front(), "ask");
+    EXPECT_GT(fs::file_size(ownShortcut()), 0u);
+}
+
+TEST_F(StoredStateTest, MakeStartupIconWritesThePlanInOrder) {
+    ProgramRun run(programHostLayout());
+    EXPECT_EQ(run.makeIcons({}), "");
+    EXPECT_FALSE(run.heldStore);
+    EXPECT_EQ(state(), State::Absent); // an empty plan opens no store
+
+    EXPECT_EQ(run.startUp(), "");
+    EXPECT_EQ(run.makeIcons({{ShortcutKind::DedicatedServer, "+set dedicated 1"},
+                             {ShortcutKind::ListenServer, "+set dedicated 0"}},
+                            "c:\\quake2\\"),
+              "");
+    for (const auto& [name, arguments] :
+         {std::pair{"Q2dedicatedstartup by Tobrix.lnk", "+set dedicated 1"},
+          std::pair{"Q2listenstartup by Tobrix.lnk", "+set dedicated 0"}}) {
+        testing::LnkInfo info = runLnkinfo(desktop() / name);
+        ASSERT_EQ(info.exitCode, 0) << name << info.output;
+        EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\\\quake2.exe");
+        EXPECT_EQ(info.fields["Working directory"], "c:\\quake2\\");
+        EXPECT_EQ(info.fields["Command line arguments"], arguments);
+        EXPECT_EQ(info.fields["Icon location"], "c:\\games\\Tobrix\\q2ico.ico");
+    }
+    EXPECT_EQ(run.shellLink.arguments(), "+set dedicated 0"); // the settings persist
+}
+
+TEST_F(StoredStateTest, AFailedShortcutEndsMakeStartupIcon) {
+    ProgramRun run(programHostLayout());
+    std::string tooLong(1024, 'a');
+    EXPECT_EQ(run.makeIcons({{ShortcutKind::DedicatedServer, tooLong},
+                             {ShortcutKind::ListenServer, "+set dedicated 0"}}),
+              "Shortcut arguments are longer than 1023 characters");
+    EXPECT_FALSE(fs::exists(desktop() / "Q2dedicatedstartup by Tobrix.lnk"));
+    EXPECT_FALSE(fs::exists(desktop() / "Q2listenstartup by Tobrix.lnk"));
+    EXPECT_EQ(state(), State::KeyOnly); // the store was opened for the first entry
+}
+
+TEST_F(StoredStateTest, AfterUninstallMakeStartupIconRecreatesTheEmptyKey) {
+    ProgramRun run(programHostLayout());
+    ASSERT_EQ(run.startUp(), "");
+    ASSERT_EQ(run.uninstall(), "");
+    EXPECT_EQ(run.makeIcons({{ShortcutKind::PlainStart, "+set game ctf"}}), "");
+    EXPECT_EQ(state(), State::KeyOnly);
+    ASSERT_TRUE(run.heldStore);
+    testing::LnkInfo info = runLnkinfo(desktop() / "Q2startup by Tobrix.lnk");
+    EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\quake2.exe");
+    EXPECT_FALSE(info.has("Icon location"));
+}
+
+TEST_F(StoredStateTest, ANumericIconValueEndsMakeStartupIcon) {
+    testing::writeBytes(hive(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix\\tobrix]\r\n"
+                                "\"filename\"=\"c:\\\\games\\\\Tobrix\\\\Q2SKULL.avi\"\r\n"
+                                "\"fileico\"=dword:00000001\r\n");
+    ProgramRun run(programHostLayout());
+    EXPECT_EQ(run.makeIcons({{ShortcutKind::PlainStart, "+set game ctf"}}),
+              "Invalid data type for 'fileico'");
+    EXPECT_FALSE(fs::exists(driveC() / "Q2startup by Tobrix.lnk"));
+}
+
+} // namespace
+} // namespace setwright

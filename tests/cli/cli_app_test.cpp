@@ -1,0 +1,213 @@
+// The command line run in-process: parsing, usage errors, the decimal separator, -o files.
+#include "cli/cli_app.h"
+#include "cli/decimal_separator.h"
+#include "tests/cli/cli_test_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace setwright::cli {
+namespace {
+
+using testing::CliRun;
+using testing::readFile;
+using testing::run;
+
+struct UsageCase {
+    std::vector<std::string> args;
+    std::string named; // what the message must mention
+};
+
+class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrors, ExitWithTwoNamingTheProblemAndProduceNothing) {
+    const CliRun r = run(GetParam().args);
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(GetParam().named), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsageErrors,
+    ::testing::Values(UsageCase{{"--set", "ComboBox99=1", "3dfx"}, "ComboBox99"},
+                      UsageCase{{"--set", "=1", "3dfx"}, "unknown field ''"},
+                      UsageCase{{"--tick", "CheckBox21", "3dfx"}, "CheckBox21"},
+                      UsageCase{{"--untick", "checkbox1", "3dfx"}, "checkbox1"},
+                      UsageCase{{"--set", "Edit1", "alias"}, "NAME=TEXT"},
+                      UsageCase{{"--set"}, "--set needs an argument"},
+                      UsageCase{{"--tick", "CheckBox1"}, "no command"}, UsageCase{{}, "no command"},
+                      UsageCase{{"autoexec"}, "unknown command 'autoexec'"},
+                      UsageCase{{"3dfx", "-o"}, "-o needs a file name"},
+                      UsageCase{{"3dfx", "-o", ""}, "-o needs a file name"},
+                      UsageCase{{"3dfx", "-o", "a", "-o", "b"}, "-o given more than once"},
+                      UsageCase{{"3dfx", "console"}, "'console'"},
+                      UsageCase{{"3dfx", "--set", "Edit1=x"}, "before the command"},
+                      UsageCase{{"-o", "file", "3dfx"}, "unknown command '-o'"},
+                      UsageCase{{"--set", "CheckBox1=1", "alias"}, "CheckBox1"},
+                      UsageCase{{"--tick", "Edit1", "alias"}, "Edit1"},
+                      UsageCase{{"--untick", "RadioButton1", "3dfx"}, "RadioButton1"},
+                      UsageCase{{"--set", "\xE9=1", "3dfx"}, "\xE9"},
+                      UsageCase{{"console", "--game-spelling"}, "before the command"},
+                      UsageCase{{"--game-spelling"}, "no command"},
+                      UsageCase{{"--game-spelling=1", "console"}, "'--game-spelling=1'"},
+                      UsageCase{{"--set", "--game-spelling", "console"}, "NAME=TEXT"}));
+
+TEST(CliApp, HelpDescribesActionsCommandsAndExitStatus) {
+    const CliRun r = run({"--help"});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.err, "");
+    for (const char* part :
+         {"setwright-cli [ACTION]... COMMAND [-o FILE]", "--set NAME=TEXT", "--tick NAME",
+          "--untick NAME", "3dfx", "console", "alias", "startup", "plain-start", "dedicated-server",
+          "listen-server", "CR LF", "Exit status", "--game-spelling", "names the game reads",
+          "letter case"}) {
+        EXPECT_NE(r.out.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(run({"--set", "Edit1=x", "alias", "--help"}).out, r.out);
+}
+
+TEST(CliApp, NumbersUseTheGivenDecimalSeparator) {
+    const CliRun comma = run({"--set", "ComboBox10=2,5", "console"}, ',');
+    EXPECT_EQ(comma.status, kExitOk);
+    EXPECT_EQ(comma.err, "");
+    EXPECT_NE(comma.out.find("\r\nSET Crosshair 2,5\r\n"), std::string::npos);
+
+    const CliRun point = run({"--set", "ComboBox10=2,5", "console"}, '.');
+    EXPECT_EQ(point.status, kExitFailedCheck);
+    EXPECT_EQ(point.err, "'2,5' is not a valid floating point value.\n");
+    EXPECT_NE(point.out.find("\r\nSET Crosshair 2,5\r\n"), std::string::npos);
+
+    const CliRun tooBig = run({"--set", "ComboBox10=3,5", "console"}, ',');
+    EXPECT_EQ(tooBig.status, kExitFailedCheck);
+    EXPECT_EQ(tooBig.err, "You must enter a valid value\n");
+    EXPECT_NE(tooBig.out.find("\r\nSET Crosshair 0\r\n"), std::string::npos);
+}
+
+// --game-spelling changes the console block's spelling only, wherever it stands before the
+// command; the values are those the actions left.
+TEST(CliApp, GameSpellingAnywhereBeforeTheCommand) {
+    const CliRun plain = run({"--set", "ComboBox11=110", "console"});
+    ASSERT_EQ(plain.status, kExitOk);
+    ASSERT_NE(plain.out.find("\r\nSET Fov 110\r\n"), std::string::npos);
+    const std::vector<std::vector<std::string>> placings = {
+        {"--game-spelling", "--set", "ComboBox11=110", "console"},
+        {"--set", "ComboBox11=110", "--game-spelling", "console"},
+        {"--tick", "CheckBox1", "--game-spelling", "--set", "ComboBox11=110", "console"},
+        {"--game-spelling", "--set", "ComboBox11=110", "--game-spelling", "console"},
+    };
+    std::string first;
+    for (const auto& args : placings) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, kExitOk);
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(r.out.starts_with("set gl_dynamic 1\r\n")) << r.out;
+        EXPECT_NE(r.out.find("\r\nset fov 110\r\n"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("SET "), std::string::npos) << r.out;
+        if (first.empty())
+            first = r.out;
+        EXPECT_EQ(r.out, first);
+    }
+    // The other outputs are the same with or without it.
+    for (const char* command : {"3dfx", "alias", "startup"})
+        EXPECT_EQ(run({"--game-spelling", "--tick", "CheckBox1", command}).out,
+                  run({"--tick", "CheckBox1", command}).out)
+            << command;
+}
+
+// The README's example of the switch runs as written and does what the README says.
+TEST(CliApp, TheReadmesGameSpellingExampleWorks) {
+    std::ifstream in(SETWRIGHT_README, std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string start = "`setwright-cli --game-spelling ";
+    const std::size_t at = readme.find(start);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = readme.find('`', at + 1);
+    ASSERT_NE(end, std::string::npos);
+    std::istringstream words(readme.substr(at + 1, end - at - 1));
+    std::vector<std::string> args{std::istream_iterator<std::string>(words),
+                                  std::istream_iterator<std::string>()};
+    args.erase(args.begin()); // the program name
+    const CliRun r = run(args);
+    EXPECT_EQ(r.status, kExitOk);
+    for (const char* line : {"set gl_saturatelighting 0", "set allow_download 1", "set fov 110"})
+        EXPECT_NE(r.out.find(std::string("\r\n") + line + "\r\n"), std::string::npos) << line;
+    EXPECT_TRUE(r.out.ends_with("\r\nexec alias.cfg\r\n"));
+}
+
+TEST(CliApp, TheCLocaleUsesAFullStop) {
+    EXPECT_EQ(systemDecimalSeparator(), '.');
+}
+
+using OutputFile = testing::CliFolder;
+
+TEST_F(OutputFile, ReceivesTheBytesInsteadOfStandardOutput) {
+    const auto path = dir / "alias.cfg";
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "previous content that is longer than the new one\r\n";
+    }
+    const CliRun r = run({"alias", "-o", path.string()});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readFile(path), "\r\n");
+}
+
+TEST_F(OutputFile, AnEmptyBufferGivesAnEmptyFile) {
+    const auto path = dir / "plan.txt";
+    const CliRun r = run({"--set", "ComboBox20=", "startup", "-o", path.string()});
+    EXPECT_EQ(r.status, kExitOk);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
+
+TEST_F(OutputFile, AFileThatCannotBeCreatedIsReported) {
+    const auto path = dir / "missing" / "autoexec.bat";
+    const CliRun r = run({"3dfx", "-o", path.string()});
+    EXPECT_EQ(r.status, kExitFailedCheck);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Cannot create file " + path.string() + ".\n");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(CliApp, AnyFailureIsShownAsAnErrorNotAnAbort) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runCli({"3dfx"}, out, err, '.',
+                              [](std::string_view) -> std::string { throw std::bad_alloc(); });
+    EXPECT_EQ(status, kExitFailedCheck);
+    EXPECT_EQ(err.str(), "std::bad_alloc.\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+// In the test's folder, with the program's home there too: nothing lands beside other runs.
+TEST_F(OutputFile, ArgumentsAreConvertedOnceAndTheOutputFileKeepsItsTypedName) {
+    // As typed: UTF-8 (the locale's encoding here; what setwright-cli.exe passes on, on Windows).
+    const std::u8string typedUtf8 = (dir / u8"caf\u00E9.txt").u8string();
+    const std::string typed(typedUtf8.begin(), typedUtf8.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runCli(
+        {"--set", "Edit4=caf\xC3\xA9", "startup", "-o", typed}, out, err, '.',
+        +[](std::string_view text) {
+            if (text.ends_with("caf\xC3\xA9.txt"))
+                return std::string("converted.txt");
+            if (text == "Edit4=caf\xC3\xA9")
+                return std::string("Edit4=caf\xE9");
+            return std::string(text);
+        });
+    EXPECT_EQ(status, kExitOk) << err.str();
+    const std::string bytes = readFile(typed);
+    EXPECT_NE(bytes.find("+set cddir caf\xE9 "), std::string::npos) << bytes;
+    EXPECT_FALSE(std::filesystem::exists("converted.txt"));
+}
+
+} // namespace
+} // namespace setwright::cli

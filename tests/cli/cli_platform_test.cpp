@@ -1,0 +1,203 @@
+// setwright-cli's commands that reach the registry, the desktop and saved files, run as a process.
+#include "platform/hive_registry.h"
+#include "tests/support/lnkinfo.h"
+#include "tests/support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+namespace setwright {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::runLnkinfo;
+using testing::shellQuoted;
+
+using Result = testing::CommandResult;
+
+Result runCli(const std::string& arguments) {
+    return testing::runCommand(std::string(SETWRIGHT_CLI_PATH) + " " + arguments);
+}
+
+class CliPlatformTest : public testing::TempHome {};
+
+TEST_F(CliPlatformTest, StartupWriteMakesThePlainStartShortcutOnAFreshHome) {
+    Result plan = runCli("startup");
+    ASSERT_EQ(plan.exitCode, 0) << plan.output;
+    ASSERT_EQ(plan.output.rfind("plain-start\t", 0), 0u) << plan.output;
+    std::string arguments = plan.output.substr(12, plan.output.size() - 13);
+    for (std::size_t at = arguments.find("\\\\"); at != std::string::npos;
+         at = arguments.find("\\\\", at + 1))
+        arguments.erase(at, 1);       // the listing doubles every backslash
+    EXPECT_FALSE(fs::exists(hive())); // listing the plan touches nothing
+
+    Result written = runCli("startup --write");
+    ASSERT_EQ(written.exitCode, 0) << written.output;
+    EXPECT_EQ(written.output, plan.output);
+    testing::LnkInfo info = runLnkinfo(desktop() / "Q2startup by Tobrix.lnk");
+    ASSERT_EQ(info.exitCode, 0) << info.output;
+    EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\quake2.exe");
+    EXPECT_EQ(info.fields["Working directory"], "c:\\quake2");
+    EXPECT_EQ(info.fields["Command line arguments"], arguments);
+    EXPECT_FALSE(info.has("Icon location"));
+
+    HiveRegistry registry(layout());
+    EXPECT_TRUE(registry.keyExists("tobrix"));
+    EXPECT_FALSE(registry.keyExists("tobrix\\tobrix"));
+}
+
+TEST_F(CliPlatformTest, StartupWriteWritesBothServerShortcutsAndReportsAFailure) {
+    const std::string servers = "--set ComboBox35=1 --set ComboBox36=1 ";
+    Result written = runCli(servers + "startup --write");
+    ASSERT_EQ(written.exitCode, 0) << written.output;
+    for (const char* name : {"Q2dedicatedstartup by Tobrix.lnk", "Q2listenstartup by Tobrix.lnk"}) {
+        testing::LnkInfo info = runLnkinfo(desktop() / name);
+        ASSERT_EQ(info.exitCode, 0) << name << info.output;
+        EXPECT_NE(info.fields["Command line arguments"].find("+set dedicated 1"),
+                  std::string::npos);
+    }
+
+    // A host name that makes the full argument string too long: the first shortcut is refused
+    // and the second is not written.
+    fs::remove(desktop() / "Q2dedicatedstartup by Tobrix.lnk");
+    fs::remove(desktop() / "Q2listenstartup by Tobrix.lnk");
+    Result tooLong = runCli(servers + "--set edit9=" + std::string(1000, 'h') + " startup --write");
+    EXPECT_EQ(tooLong.exitCode, 1);
+    EXPECT_NE(tooLong.output.find("Shortcut arguments are longer than 1023 characters."),
+              std::string::npos)
+        << tooLong.output;
+    EXPECT_FALSE(fs::exists(desktop() / "Q2dedicatedstartup by Tobrix.lnk"));
+    EXPECT_FALSE(fs::exists(desktop() / "Q2listenstartup by Tobrix.lnk"));
+}
+
+TEST_F(CliPlatformTest, UninstallRemovesTheKeyAndSaysSo) {
+    ASSERT_EQ(runCli("startup --write").exitCode, 0);
+    Result result = runCli("uninstall");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output, "Registry values are removed\n");
+    EXPECT_FALSE(HiveRegistry(layout()).keyExists("tobrix"));
+    EXPECT_EQ(runCli("uninstall").output, "Registry values are removed\n");
+}
+
+TEST_F(CliPlatformTest, OutputFilesGoThroughTheSavingCode) {
+    fs::create_directories(driveC() / "quake2");
+    Result saved = runCli("console -o 'c:\\quake2\\config.cfg'");
+    ASSERT_EQ(saved.exitCode, 0) << saved.output;
+    std::string bytes = readBytes(driveC() / "quake2" / "config.cfg");
+    EXPECT_EQ(bytes.substr(bytes.size() - 16), "exec alias.cfg\r\n");
+
+    std::string missing = (root() / "missing" / "alias.cfg").string();
+    Result failed = runCli("alias -o " + shellQuoted(missing));
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.output, "Cannot create file " + missing + ".\n");
+}
+
+TEST_F(CliPlatformTest, ArgumentsAreTakenInTheLocalesEncodingAndOutputFilesAsTyped) {
+    const std::string utf8 = "LC_ALL=C.UTF-8 ";
+    fs::create_directories(driveC() / "quake2");
+    struct Case {
+        std::string command;
+        fs::path file;
+        std::string needle; // what the file must hold
+    };
+    const Case cases[] = {
+        // A host file keeps the name it was typed with.
+        {utf8 + SETWRIGHT_CLI_PATH " 3dfx -o " + shellQuoted((root() / "caf\xC3\xA9.bat").string()),
+         root() / "caf\xC3\xA9.bat", "SET FX_GLIDE_SWAPINTERVAL"},
+        // A field's text in UTF-8 becomes Windows-1252; what it cannot hold becomes "?".
+        {utf8 + SETWRIGHT_CLI_PATH " --set 'Edit4=caf\xC3\xA9 \xD0\xA0' startup -o " +
+             shellQuoted((root() / "a.txt").string()),
+         root() / "a.txt", "+set cddir caf\xE9 ? "},
+        // A drive path goes through drive c:, its name in Windows-1252 made UTF-8 there once.
+        {utf8 + SETWRIGHT_CLI_PATH " console -o 'c:\\quake2\\caf\xC3\xA9.cfg'",
+         driveC() / "quake2" / "caf\xC3\xA9.cfg", "exec alias.cfg"},
+        // The C locale takes the bytes as they are.
+        {"LC_ALL=C " SETWRIGHT_CLI_PATH " --set 'Edit4=caf\xE9' startup -o " +
+             shellQuoted((root() / "c.txt").string()),
+         root() / "c.txt", "+set cddir caf\xE9 "},
+    };
+    for (const Case& c : cases) {
+        Result result = testing::runCommand(c.command);
+        ASSERT_EQ(result.exitCode, 0) << c.command << "\n" << result.output;
+        EXPECT_NE(readBytes(c.file).find(c.needle), std::string::npos) << c.command;
+    }
+    EXPECT_FALSE(fs::exists(root() / "caf\xC3\x83\xC2\xA9.bat")); // never converted twice
+}
+
+TEST_F(CliPlatformTest, DotsAtTheRootOfDriveCDoNotReachTheProgramsOwnFiles) {
+    ASSERT_EQ(runCli("startup --write").exitCode, 0);
+    const std::string hiveBefore = readBytes(hive());
+    Result saved = runCli("console -o 'c:\\..\\user.reg'");
+    ASSERT_EQ(saved.exitCode, 0) << saved.output;
+    EXPECT_EQ(readBytes(hive()), hiveBefore);
+    EXPECT_NE(readBytes(driveC() / "user.reg").find("exec alias.cfg"), std::string::npos);
+}
+
+TEST_F(CliPlatformTest, UninstallThatCannotRemoveTheKeySaysWhyAndFails) {
+    ASSERT_EQ(runCli("startup --write").exitCode, 0);
+    const std::string before = readBytes(hive());
+    // The lock file being a folder makes every change fail (root ignores permission bits).
+    fs::remove(home() / "user.reg.lock");
+    fs::create_directory(home() / "user.reg.lock");
+    Result result = runCli("uninstall");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output.find("Registry values are removed"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("The registry key tobrix could not be removed: Cannot lock the "
+                                 "registry file " +
+                                 hive().string()),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(readBytes(hive()), before);
+}
+
+TEST_F(CliPlatformTest, AHiveTooDeepToHoldIsAnErrorNotACrash) {
+    std::string deep = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix]\r\n[HKEY_CURRENT_USER";
+    for (int i = 0; i < 100000; ++i)
+        deep += "\\k";
+    testing::writeBytes(hive(), deep + "]\r\n");
+    Result result = runCli("uninstall");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("line 4: the key is nested more than 512 levels deep."),
+              std::string::npos)
+        << result.output.substr(0, 300);
+}
+
+TEST_F(CliPlatformTest, TheStartupListingCannotBeForgedByAFieldsText) {
+    Result result =
+        runCli("--set \"$(printf 'Edit4=q\\\\x\\n\\tlisten-server\\tforged')\" startup");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output.find('\n'), result.output.size() - 1) << result.output; // one line
+    EXPECT_NE(result.output.find("q\\\\x\\n\\tlisten-server\\tforged"), std::string::npos)
+        << result.output;
+}
+
+TEST_F(CliPlatformTest, ADesktopWindows1252CannotSpellGetsTheShortcuts) {
+    const fs::path desktop = root() / "\xE6\xA1\x8C\xE9\x9D\xA2"; // Chinese
+    testing::writeBytes(root() / "config" / "user-dirs.dirs",
+                        "XDG_DESKTOP_DIR=\"" + desktop.string() + "\"\n");
+    Result written = runCli("startup --write");
+    ASSERT_EQ(written.exitCode, 0) << written.output;
+    testing::LnkInfo info = runLnkinfo(desktop / "Q2startup by Tobrix.lnk");
+    ASSERT_EQ(info.exitCode, 0) << info.output;
+    EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\quake2.exe");
+    // No folder of another name was made.
+    for (const auto& entry : fs::directory_iterator(root()))
+        EXPECT_TRUE(entry.path().filename() == desktop.filename() ||
+                    entry.path().filename() == "config" || entry.path().filename() == "setwright")
+            << entry.path();
+}
+
+TEST_F(CliPlatformTest, AFileSizeLimitEndsAWriteWithAnErrorAndNoTemporaryFile) {
+    const fs::path folder = root() / "out";
+    fs::create_directories(folder);
+    Result result = testing::runCommand(
+        "ulimit -f 1 && " SETWRIGHT_CLI_PATH " --set Edit4=" + std::string(2000, 'x') +
+        " startup -o " + shellQuoted((folder / "listing.txt").string()));
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_EQ(result.output, "Stream write error.\n");
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+} // namespace
+} // namespace setwright

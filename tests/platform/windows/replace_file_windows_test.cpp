@@ -1,0 +1,137 @@
+#include "actions/output_saving.h"
+#include "model/app_error.h"
+#include "platform/replace_file.h"
+#include "platform/windows_text.h"
+#include "win_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace setwright {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::writeBytes;
+
+class ReplaceFileTest : public testing::ScratchFolder {
+protected:
+    // Files in the folder apart from the given one: temporary files left behind.
+    std::vector<fs::path> others(const fs::path& kept) const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder()))
+            if (entry.path() != kept)
+                found.push_back(entry.path());
+        return found;
+    }
+
+    // Temporary files of replacing (".sw<letters>.tmp") left in the folder.
+    std::vector<fs::path> temporaries() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder())) {
+            const std::wstring name = entry.path().filename().wstring();
+            if (name.starts_with(L".sw") && name.ends_with(L".tmp"))
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    FileReplaceError::Stage stageOfReplace(const fs::path& file, const std::string& bytes) {
+        try {
+            replaceFile(file, bytes);
+        } catch (const FileReplaceError& error) {
+            return error.stage();
+        }
+        ADD_FAILURE() << "the file was replaced";
+        return FileReplaceError::Stage::Write;
+    }
+};
+
+TEST_F(ReplaceFileTest, ANewFileGetsExactlyTheBytes) {
+    const fs::path file = folder() / "autoexec.bat";
+    const std::string bytes = "SET SST_GAMMA=1.3\r\n\x00\x80\r\n";
+    replaceFile(file, bytes);
+    EXPECT_EQ(readBytes(file), bytes);
+    EXPECT_TRUE(others(file).empty());
+}
+
+TEST_F(ReplaceFileTest, AnExistingFileIsReplacedAndKeepsItsAttributes) {
+    const fs::path file = folder() / "config.cfg";
+    writeBytes(file, "an older and much longer content\r\n");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+    replaceFile(file, "new\r\n");
+    EXPECT_EQ(readBytes(file), "new\r\n");
+    EXPECT_TRUE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_TRUE(others(file).empty());
+}
+
+TEST_F(ReplaceFileTest, NamesBeyondWindows1252AreReached) {
+    const fs::path file = folder() / L"\u4E2D\u00E9.cfg";
+    replaceFile(file, "x");
+    EXPECT_EQ(readBytes(file), "x");
+}
+
+// Windows refuses to replace a read-only file; Wine would replace it, so the check is ours.
+TEST_F(ReplaceFileTest, AReadOnlyFileIsRefusedAndStaysAsItWas) {
+    const fs::path file = folder() / "alias.cfg";
+    writeBytes(file, "old");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(stageOfReplace(file, "new"), FileReplaceError::Stage::Create);
+    EXPECT_EQ(readBytes(file), "old");
+    EXPECT_TRUE(others(file).empty());
+}
+
+TEST_F(ReplaceFileTest, AFolderOrAMissingFolderIsRefused) {
+    fs::create_directory(folder() / "sub");
+    EXPECT_EQ(stageOfReplace(folder() / "sub", "x"), FileReplaceError::Stage::Create);
+    EXPECT_EQ(stageOfReplace(folder() / "missing" / "x.cfg", "x"), FileReplaceError::Stage::Create);
+}
+
+// A reader that lets others delete the file keeps reading the old bytes while the new file takes
+// the name.
+TEST_F(ReplaceFileTest, AFileOpenForReadingWithDeleteSharingIsReplaced) {
+    const fs::path file = folder() / "config.cfg";
+    writeBytes(file, "old bytes");
+    HANDLE reader = CreateFileW(file.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    replaceFile(file, "new bytes");
+    char buffer[16] = {};
+    DWORD read = 0;
+    EXPECT_TRUE(ReadFile(reader, buffer, sizeof buffer, &read, nullptr));
+    CloseHandle(reader);
+    EXPECT_EQ(std::string(buffer, read), "old bytes");
+    EXPECT_EQ(readBytes(file), "new bytes");
+}
+
+// A reader that does not share deletion holds the name: the save fails and changes nothing.
+TEST_F(ReplaceFileTest, AFileHeldWithoutDeleteSharingIsNotTouched) {
+    const fs::path file = folder() / "config.cfg";
+    writeBytes(file, "old bytes");
+    HANDLE reader = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(stageOfReplace(file, "new bytes"), FileReplaceError::Stage::Create);
+    CloseHandle(reader);
+    EXPECT_EQ(readBytes(file), "old bytes");
+    // (Wine's ReplaceFileW leaves a backup file of its own behind here: not ours to remove.)
+    EXPECT_TRUE(temporaries().empty());
+}
+
+TEST_F(ReplaceFileTest, SavingReportsARefusedFileWithTheUsualMessage) {
+    const fs::path file = folder() / "autoexec.bat";
+    writeBytes(file, "old");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    std::string ansiPath;
+    ASSERT_TRUE(wideToAnsiExactly(file.wstring(), ansiPath));
+    try {
+        saveText(HostLayout::fromEnvironment(), ansiPath, "new");
+        ADD_FAILURE() << "saved over a read-only file";
+    } catch (const AppError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot create file " + ansiPath);
+    }
+    EXPECT_EQ(readBytes(file), "old");
+}
+
+} // namespace
+} // namespace setwright

@@ -1,0 +1,277 @@
+// "Game spelling" on the console page: where the tick box sits (run at 96 and at 120 pixels per
+// inch), its state kept in the registry from one start to the next and removed by Partial
+// Uninstall, and the console block it makes, in the output window and in the saved file.
+#include "actions/program_layout.h"
+#include "platform/hive_registry.h"
+#include "tests/ui/test_support.h"
+#include "ui/animation/animate2.h"
+#include "ui/main_window.h"
+#include "ui/output_window.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <string>
+
+using namespace setwright;
+using namespace setwright::test;
+
+namespace {
+
+constexpr int kConsolePage = 2;
+
+// The console block with every field at its default, under the names the game reads.
+const QStringList kGameBlock = {
+    QStringLiteral("set gl_dynamic 1"),
+    QStringLiteral("set gl_ztrick 0"),
+    QStringLiteral("set gl_skymip 0"),
+    QStringLiteral("set gl_flashblend 0"),
+    QStringLiteral("set gl_polyblend 1"),
+    QStringLiteral("set gl_playermip 0"),
+    QStringLiteral("set gl_saturatelighting 0"),
+    QStringLiteral("set gl_picmip 0"),
+    QStringLiteral("set gl_texturemode gl_linear_mipmap_nearest "),
+    QStringLiteral("set fov 90"),
+    QStringLiteral("set allow_download 1"),
+    QStringLiteral("set m_filter 0"),
+    QStringLiteral("set cl_maxfps 1000"),
+    QStringLiteral("set crosshair 0 "),
+    QStringLiteral("set freelook 0"),
+    QStringLiteral("set m_pitch 0.022"),
+    QStringLiteral("set m_yaw 0.022"),
+    QStringLiteral("// notarget is a cheat command, not a setting: type notarget in the console "
+                   "to toggle it"),
+    QStringLiteral("set scr_conspeed 3"),
+    QStringLiteral("set scr_showturtle 0"),
+    QStringLiteral("set sensitivity 5.5"),
+    QStringLiteral("set sw_waterwarp 1"),
+    QStringLiteral("exec alias.cfg"),
+};
+
+// The value as the registry file holds it; nothing when missing.
+std::optional<RegistryValue> storedChoice() {
+    HiveRegistry registry(programHostLayout());
+    return registry.readValue("tobrix", "GameSpelling");
+}
+
+QStringList listTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
+QByteArray crlf(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+class GameSpellingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramRun> run_;
+
+    ui::TForm1& form() { return run_->form(); }
+    QCheckBox* tickBox() { return qobject_cast<QCheckBox*>(form().control("CheckBox21")); }
+
+    void clickTickBox() {
+        form().PageControl1->setCurrentIndex(kConsolePage);
+        QCheckBox* box = tickBox();
+        QVERIFY(box && box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    }
+
+    // "Make quake2 autoexec"; while the output window shows, runs whileShown, then closes it
+    // unless whileShown did.
+    void makeConsoleBlock(const std::function<void()>& whileShown) {
+        form().PageControl1->setCurrentIndex(kConsolePage);
+        ui::TForm2& output = run_->windows().form2();
+        bool ran = false;
+        auto* poll = new QTimer(&form());
+        poll->setInterval(10);
+        connect(poll, &QTimer::timeout, poll, [&, poll] {
+            if (!output.isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            ran = true;
+            whileShown();
+            if (output.isVisible())
+                output.close();
+        });
+        poll->start();
+        QTest::mouseClick(form().Button3, Qt::LeftButton);
+        QTRY_VERIFY(ran);
+        QTRY_VERIFY(!output.isVisible());
+    }
+
+private slots:
+    void init() { run_ = std::make_unique<ProgramRun>(); }
+    void cleanup() { run_.reset(); }
+
+    // The run at another resolution is a run at that resolution.
+    void runsAtTheResolutionAsked() {
+        const QByteArray asked = qgetenv("SETWRIGHT_TEST_DPI");
+        QCOMPARE(form().logicalDpiY(), asked.toInt());
+    }
+
+    void sitsOnTheConsolePageOverlappingNothing() {
+        QCheckBox* box = tickBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Game spelling"));
+        QCOMPARE(
+            box->toolTip(),
+            QStringLiteral(
+                "Write the settings under the names the game reads, so that the game takes them"));
+        QVERIFY(!box->isChecked());
+        QWidget* panel = form().Panel[kConsolePage];
+        QCOMPARE(box->parentWidget(), panel);
+        QVERIFY(panel->rect().contains(box->geometry()));
+        // The whole caption shows beside the box (its font narrowed if need be, as for every
+        // caption on the pages).
+        const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                              box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        const int caption = QFontMetrics(box->font()).horizontalAdvance(box->text());
+        QVERIFY2(indicator + caption <= box->width(),
+                 qPrintable(QStringLiteral("%1 + %2 > %3 (stretch %4)")
+                                .arg(indicator)
+                                .arg(caption)
+                                .arg(box->width())
+                                .arg(box->font().stretch())));
+        for (QObject* child : panel->children()) {
+            auto* other = qobject_cast<QWidget*>(child);
+            if (!other || other == box || other == form().Image[kConsolePage])
+                continue;
+            QVERIFY2(!box->geometry().intersects(other->geometry()),
+                     qPrintable(other->objectName()));
+        }
+        // Nor the animation, which lies over the pages.
+        const QRect animation(panel->mapFrom(&form(), form().Animate2->pos()),
+                              form().Animate2->size());
+        QVERIFY(!box->geometry().intersects(animation));
+    }
+
+    void tickingStoresTheChoiceForTheNextStart() {
+        QVERIFY(!storedChoice());
+        clickTickBox();
+        QVERIFY(tickBox()->isChecked());
+        QCOMPARE(storedChoice(), std::optional(RegistryValue{reg_type::string, "1"}));
+        QCOMPARE(run_->dialogs().shown, QStringList());
+
+        run_->restart();
+        QVERIFY(run_->dialogs().asked.isEmpty()); // a normal start: the section is untouched
+        QVERIFY(!form().isPageBuilt(kConsolePage));
+        QVERIFY(tickBox()->isChecked());
+
+        // Unticked with the keyboard, and so for the start after.
+        form().PageControl1->setCurrentIndex(kConsolePage);
+        tickBox()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tickBox(), Qt::Key_Space);
+        QVERIFY(!tickBox()->isChecked());
+        QCOMPARE(storedChoice(), std::optional(RegistryValue{reg_type::string, "0"}));
+        run_->restart();
+        QVERIFY(!tickBox()->isChecked());
+        QCOMPARE(run_->dialogs().shown, QStringList());
+    }
+
+    void partialUninstallRemovesTheChoice() {
+        clickTickBox();
+        QVERIFY(storedChoice());
+        form().PageControl1->setCurrentIndex(4);
+        QTest::mouseClick(form().Button6, Qt::LeftButton);
+        QCOMPARE(run_->dialogs().shown, QStringList{QStringLiteral("Registry values are removed")});
+        QVERIFY(!storedChoice());
+        QVERIFY(tickBox()->isChecked()); // the window keeps what it shows
+
+        run_->restart();
+        QCOMPARE(run_->dialogs().asked.size(), 1); // the first start again
+        QVERIFY(!tickBox()->isChecked());
+    }
+
+    void tickingAfterPartialUninstallStoresItAgain() {
+        form().PageControl1->setCurrentIndex(4);
+        QTest::mouseClick(form().Button6, Qt::LeftButton);
+        clickTickBox();
+        QCOMPARE(storedChoice(), std::optional(RegistryValue{reg_type::string, "1"}));
+        HiveRegistry registry(programHostLayout());
+        QVERIFY(!registry.keyExists("tobrix\\tobrix")); // still no completed first start
+
+        run_->restart();
+        QCOMPARE(run_->dialogs().asked.size(), 1);
+        QVERIFY(tickBox()->isChecked());
+    }
+
+    // While the registry file cannot be changed the click is reported; once it can, the next
+    // click stores the choice (each click opens a store of its own).
+    void aClickAfterTheRegistryCameBackStoresTheChoice() {
+        run_.reset();
+        run_ = std::make_unique<ProgramRun>(ProgramRun::Start::Later);
+        const QString lock = run_->home().hiveFile() + QStringLiteral(".lock");
+        QVERIFY(QDir().mkpath(lock)); // a folder where the lock file goes: every change fails
+        run_->start();
+        run_->dialogs().shown.clear(); // the first start's own failure is start_up_test's business
+
+        clickTickBox();
+        QVERIFY(tickBox()->isChecked());
+        QCOMPARE(run_->dialogs().shown,
+                 QStringList{QStringLiteral("error: Failed to set data for 'GameSpelling'")});
+        QVERIFY(!storedChoice());
+
+        QVERIFY(QDir(lock).removeRecursively());
+        clickTickBox();
+        QCOMPARE(storedChoice(), std::optional(RegistryValue{reg_type::string, "0"}));
+        clickTickBox();
+        QCOMPARE(storedChoice(), std::optional(RegistryValue{reg_type::string, "1"}));
+        QCOMPARE(run_->dialogs().shown.size(), 1);
+    }
+
+    void aStoredChoiceOfTheWrongTypeIsReportedAndLeftOff() {
+        run_->stop(); // after a completed first start
+        QByteArray hive = run_->home().hiveText().toLatin1();
+        hive.replace("[HKEY_CURRENT_USER\\tobrix]\r\n",
+                     "[HKEY_CURRENT_USER\\tobrix]\r\n\"GameSpelling\"=dword:00000001\r\n");
+        run_->home().writeHive(hive);
+        QVERIFY(storedChoice());
+        run_->start();
+        QCOMPARE(run_->dialogs().shown,
+                 QStringList{QStringLiteral("error: Invalid data type for 'GameSpelling'")});
+        QVERIFY(form().Animate2->isPlaying()); // the rest of the start-up ran
+        QVERIFY(!tickBox()->isChecked());
+    }
+
+    void theOutputWindowShowsAndSavesTheBlockInTheGamesSpelling() {
+        const QString saved = QDir(run_->home().path()).filePath(QStringLiteral("config.cfg"));
+        makeConsoleBlock([&] {
+            QCOMPARE(listTexts(run_->windows().form2().ListBox2).value(0),
+                     QStringLiteral("SET Gl_dynamic 1"));
+        });
+
+        clickTickBox();
+        run_->dialogs().saveAnswer = saved;
+        makeConsoleBlock([&] {
+            QCOMPARE(listTexts(run_->windows().form2().ListBox2), kGameBlock);
+            QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton);
+        });
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), crlf(kGameBlock));
+    }
+};
+
+QTEST_MAIN(GameSpellingTest)
+#include "game_spelling_test.moc"
