@@ -1,6 +1,8 @@
 #!/bin/sh
-# Cross-builds the core, platform and CLI for 64-bit Windows with their tests and runs them under
-# Wine, in a fresh Wine prefix inside the build folder.
+# Cross-builds the core, platform, CLI and window for 64-bit Windows with their tests and runs them
+# under Wine, in a fresh Wine prefix inside the build folder; then installs the Windows build into
+# BUILD-FOLDER/install, packs it into a .zip and makes the installer. Qt for Windows comes from
+# scripts/build-qt-windows.sh (unpacked from the shared archive, or built once from Debian's source).
 # Usage: scripts/test-windows.sh [BUILD-FOLDER [HOST-BUILD-FOLDER]]
 # With a Linux build of the same source, the tests also compare the generated files and every
 # command's output with that build's.
@@ -13,6 +15,8 @@ jobs="$(nproc)"
 
 mkdir -p "$build"
 build=$(realpath "$build")
+# Before HOME changes below: Qt is kept in the user's cache.
+qt=$(scripts/build-qt-windows.sh)
 # ccache keeps its cache where it was, whatever HOME says below.
 if command -v ccache >/dev/null 2>&1; then
     CCACHE_DIR="${CCACHE_DIR:-$(ccache -k cache_dir)}"
@@ -35,11 +39,21 @@ trap stop_wine EXIT
 
 launcher=""
 if command -v ccache >/dev/null 2>&1; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_GUI=OFF -DSETWRIGHT_TESTS=ON \
+# Qt's toolchain file finds Qt for Windows and the host's Qt tools (moc, rcc, uic from Debian's
+# qt6-base-dev), then loads the project's own mingw-w64 toolchain.
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_GUI=ON -DSETWRIGHT_TESTS=ON \
     -DSETWRIGHT_HOST_BUILD="$host_build" $launcher >/dev/null
 cmake --build "$build" -j"$jobs"
 # Now and then Wine fails to start one of the 400-odd test processes: it ends at once, before the
 # program has printed a line (seen once in about ten runs, never the same test). A failed test runs
 # once more; a test that fails twice fails the leg.
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --repeat until-pass:2
+
+# The folder a player copies (cmake --install), its .zip, and the installer.
+rm -rf "$build/install"
+cmake --install "$build" --prefix "$build/install" >/dev/null
+(cd "$build" && cpack -G ZIP -B "$build/packages" >/dev/null)
+cmake --build "$build" --target setwright_installer

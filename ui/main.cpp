@@ -11,7 +11,9 @@
 #include "ui/qt_dialogs.h"
 #include "ui/screenshots.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -65,13 +67,22 @@ int takeScreenshots(int argc, char** argv, const char* folder, int dpi) {
         return 1;
     }
     screen.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+    // The platform string is split at colons, which a path with a drive letter holds: the screen's
+    // file is named relative to the temporary folder, made current only while Qt reads it.
+    const QString target = QFileInfo(QString::fromLocal8Bit(folder)).absoluteFilePath();
+    const QString previousFolder = QDir::currentPath();
+    if (!QDir::setCurrent(home.path())) {
+        std::fprintf(stderr, "setwright: cannot enter %s\n", qPrintable(home.path()));
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("WINEPREFIX");
     setwright::ui::SetwrightApplication app(argc, argv);
+    QDir::setCurrent(previousFolder);
     try {
-        for (const QString& file : setwright::ui::renderScreenshots(QString::fromLocal8Bit(folder)))
+        for (const QString& file : setwright::ui::renderScreenshots(target))
             std::printf("%s\n", qPrintable(file));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "setwright: %s\n", e.what());

@@ -10,7 +10,7 @@ std::string toAnsi(const QString& text) {
     return wideToAnsi(text.toStdWString());
 }
 
-QString fromAnsi(const std::string& bytes) {
+QString fromAnsi(std::string_view bytes) {
     std::wstring wide = ansiToWide(bytes);
     for (wchar_t& c : wide)
         if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
