@@ -5,9 +5,7 @@
 # to ctest, for example: scripts/quick-check.sh -R choice_box
 set -eu
 cd "$(dirname "$0")/.."
-jobs="$(nproc)"
-start=$(date +%s)
-phase() { echo "== $1 (at $(($(date +%s) - start)) s)"; }
+. scripts/phases.sh
 
 phase "format check (clang-format)"
 scripts/check-format.sh

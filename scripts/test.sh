@@ -6,9 +6,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-jobs="$(nproc)"
-start=$(date +%s)
-phase() { echo "== $1 (at $(($(date +%s) - start)) s)"; }
+. scripts/phases.sh
 
 phase "format check (clang-format)"
 scripts/check-format.sh
