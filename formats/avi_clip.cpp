@@ -266,7 +266,8 @@ std::span<const std::uint8_t> AviClip::frameData(int index) const {
 }
 
 ClipDecoder::ClipDecoder(const AviClip& clip)
-    : clip_(clip), pixels_(static_cast<std::size_t>(clip.width()) * static_cast<std::size_t>(clip.height())) {
+    : clip_(clip),
+      pixels_(static_cast<std::size_t>(clip.width()) * static_cast<std::size_t>(clip.height())) {
     if (clip.bitCount() == 8)
         indices_.resize(pixels_.size());
     restart();

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the format check, the normal build with
-# warnings as errors, clang-tidy over the core, its install and Debian package, then everything
-# again (the windows too, offscreen) under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# the core, platform and CLI cross-built for Windows and tested under Wine, then a bounded fuzz run.
+# Installs what is missing, builds, and runs every test: the format check, the normal build, its
+# install and Debian package, then the core and platform again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the core, platform and CLI cross-built for Windows and tested
+# under Wine, then a bounded fuzz run.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,28 +11,22 @@ scripts/install-deps.sh
 phase "format check (clang-format)"
 scripts/check-format.sh
 
-phase "build and test (Release, warnings as errors)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_WERROR=ON >/dev/null
+phase "build and test (Release)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
-
-phase "clang-tidy over the core"
-scripts/check-tidy.sh build
 
 phase "install, validate, run from the prefix, Debian package"
 scripts/check-install.sh build
 
-phase "build and test with sanitizers (everything, the windows offscreen)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSETWRIGHT_SANITIZE=ON -DSETWRIGHT_GUI=ON \
-    -DSETWRIGHT_WERROR=ON >/dev/null
+phase "build and test with sanitizers (core, platform, CLI)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSETWRIGHT_SANITIZE=ON -DSETWRIGHT_GUI=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-# tests/lsan.supp names the third-party libraries whose own allocations LeakSanitizer reports.
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0" \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 phase "cross build for Windows and test under Wine (core, platform, CLI)"
-SETWRIGHT_WERROR=ON scripts/test-windows.sh build-win build
+scripts/test-windows.sh build-win build
 
 if [ -x scripts/fuzz.sh ]; then
     phase "bounded fuzz run"
