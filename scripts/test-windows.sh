@@ -4,6 +4,7 @@
 # BUILD-FOLDER/install, packs it into a .zip and makes the installer. Qt for Windows comes from
 # scripts/build-qt-windows.sh (unpacked from the shared archive, or built once from Debian's source).
 # Usage: scripts/test-windows.sh [BUILD-FOLDER [HOST-BUILD-FOLDER]]
+# SETWRIGHT_WERROR=ON in the environment builds with warnings as errors (scripts/test.sh does).
 # With a Linux build of the same source, the tests also compare the generated files and every
 # command's output with that build's.
 set -eu
@@ -45,7 +46,8 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cm
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_GUI=ON -DSETWRIGHT_TESTS=ON \
-    -DSETWRIGHT_HOST_BUILD="$host_build" $launcher >/dev/null
+    -DSETWRIGHT_HOST_BUILD="$host_build" -DSETWRIGHT_WERROR="${SETWRIGHT_WERROR:-OFF}" \
+    $launcher >/dev/null
 cmake --build "$build" -j"$jobs"
 # Now and then Wine fails to start one of the 400-odd test processes: it ends at once, before the
 # program has printed a line (seen once in about ten runs, never the same test). A failed test runs
