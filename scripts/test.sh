@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the format check, the normal build, its
 # install and Debian package, then the core and platform again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the core, platform and CLI cross-built for Windows and tested
-# under Wine, then a bounded fuzz run.
+# UndefinedBehaviorSanitizer, then the core, platform, CLI and window cross-built for Windows and
+# tested under Wine with the installer, then a bounded fuzz run.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -25,7 +25,7 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
-phase "cross build for Windows and test under Wine (core, platform, CLI)"
+phase "cross build for Windows and test under Wine (core, platform, CLI, window, installer)"
 scripts/test-windows.sh build-win build
 
 if [ -x scripts/fuzz.sh ]; then
