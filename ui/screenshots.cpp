@@ -80,7 +80,8 @@ QStringList renderScreenshots(const QString& folder) {
     for (int page = 0; page < static_cast<int>(pageFiles.size()); ++page) {
         form1.PageControl1->setCurrentIndex(page);
         settle();
-        save(form1.grab(), dir.filePath(QString::fromLatin1(pageFiles[page])), written);
+        save(form1.grab(),
+             dir.filePath(QString::fromLatin1(pageFiles[static_cast<std::size_t>(page)])), written);
     }
 
     // Sample lines: every generator once, with the alias blocks ticked.

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 
 namespace {
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
         QTest::qWait(200);
         if (!form1.PageControl1->currentWidget()->isVisible())
             fail(QStringLiteral("page %1 not shown").arg(page + 1));
-        const QString file = pictures.filePath(QString::fromLatin1(pageFiles[page]));
+        const QString file =
+            pictures.filePath(QString::fromLatin1(pageFiles[static_cast<std::size_t>(page)]));
         if (!form1.grab().save(file, "PNG"))
             fail("cannot write " + file);
     }
