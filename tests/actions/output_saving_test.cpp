@@ -3,6 +3,7 @@
 #include "model/app_error.h"
 #include "tests/support/temp_home.h"
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -65,6 +66,58 @@ TEST_F(OutputSavingTest, AFileThatCannotBeMadeIsNamedAndNothingIsWritten) {
     EXPECT_EQ(messageOf([&] { saveText(programHostLayout(), "d:\\nowhere\\alias.cfg", "x"); }),
               "Cannot create file d:\\nowhere\\alias.cfg");
     EXPECT_EQ(readBytes(root() / "regular"), "keep");
+}
+
+// Names Windows refuses are refused on every host, and nothing is written for them; a name with
+// full stops or blanks at its end is the name without them, as on Windows.
+TEST_F(OutputSavingTest, DrivePathsAreReadAsWindowsReadsThem) {
+    struct Refused {
+        std::string path;
+        std::string reason;
+    };
+    const Refused refused[] = {
+        {"c:\\con", "\"con\" is the name of a device"},
+        {"c:\\NUL", "\"NUL\" is the name of a device"},
+        {"c:\\aux.cfg", "\"aux.cfg\" is the name of a device"},
+        {"c:\\com1.cfg", "\"com1.cfg\" is the name of a device"},
+        {"c:\\Lpt9.tar.gz", "\"Lpt9.tar.gz\" is the name of a device"},
+        {"c:\\prn .cfg", "\"prn .cfg\" is the name of a device"},
+        {"c:\\COM\xB9", "\"COM\xB9\" is the name of a device"}, // a superscript one
+        {"c:\\con\\config.cfg", "\"con\" is the name of a device"},
+        {"c:\\a<b>.cfg", "a file name cannot hold \"<\""},
+        {"c:\\q?.cfg", "a file name cannot hold \"?\""},
+        {"c:\\s*.cfg", "a file name cannot hold \"*\""},
+        {"c:\\p|q.cfg", "a file name cannot hold \"|\""},
+        {"c:\\x.cfg:stream", "a file name cannot hold \":\""},
+        {"\\quote\".cfg", "a file name cannot hold \"\"\""},
+        {"c:\\tab\t.cfg", "a file name cannot hold control characters"},
+    };
+    const auto entries = [this] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(driveC()))
+            found.push_back(entry.path());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    saveText(programHostLayout(), "c:\\ready.cfg", "drive c: made ready");
+    const std::vector<fs::path> before = entries();
+    for (const Refused& c : refused) {
+        EXPECT_EQ(messageOf([&] { saveText(programHostLayout(), c.path, "x"); }),
+                  "Cannot create file " + c.path + ": " + c.reason);
+    }
+    EXPECT_EQ(entries(), before);
+    // Names that only look like devices are ordinary names.
+    for (const char* name : {"console.cfg", "com10.cfg", "lpt.cfg", "com0.cfg", "nul_.cfg"}) {
+        saveText(programHostLayout(), std::string("c:\\") + name, name);
+        EXPECT_EQ(readBytes(driveC() / name), name);
+    }
+
+    saveText(programHostLayout(), "c:\\x.cfg.", "dot");
+    saveText(programHostLayout(), "c:\\y.cfg  ", "blanks");
+    saveText(programHostLayout(), "c:\\z.cfg . .", "both");
+    EXPECT_EQ(readBytes(driveC() / "x.cfg"), "dot");
+    EXPECT_EQ(readBytes(driveC() / "y.cfg"), "blanks");
+    EXPECT_EQ(readBytes(driveC() / "z.cfg"), "both");
 }
 
 TEST_F(OutputSavingTest, AWriteThatStopsPartWayKeepsTheOldFile) {

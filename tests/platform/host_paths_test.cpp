@@ -39,6 +39,12 @@ TEST_F(HostPathsTest, TranslatesWindowsPathsThroughDosDevices) {
         {"/tmp/plain/file.cfg", "/tmp/plain/file.cfg"},
         {"quake2\\baseq2", "quake2/baseq2"},
         {"c:\\jeux\\\xE9t\xE9\\\x80.cfg", devices / "c:/jeux/\xC3\xA9t\xC3\xA9/\xE2\x82\xAC.cfg"},
+        // Windows drops the full stops and blanks at the end of a name.
+        {"c:\\x.cfg.", devices / "c:/x.cfg"},
+        {"c:\\y.cfg  ", devices / "c:/y.cfg"},
+        {"c:\\dir. \\z.cfg", devices / "c:/dir/z.cfg"},
+        {"c:\\a\\...\\b", devices / "c:/a/b"},
+        {"c:\\ lead", devices / "c:/ lead"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hostPath(layout(), c.windows), c.host) << c.windows;
