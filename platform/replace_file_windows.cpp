@@ -2,6 +2,7 @@
 // file carries (attributes, creation time, access list) and moved over the old name by one rename,
 // MoveFileExW written through to disk. ReplaceFileW is not used: it may move the old file aside
 // before the new one takes its place (Wine does), and a kill between the two leaves neither.
+#include "platform/leftovers.h"
 #include "platform/replace_file.h"
 
 #include <optional>
@@ -49,7 +50,7 @@ std::string errorText(DWORD error) {
 // ".sw" and eight random letters and ".tmp": 15 characters whatever the target's name, so that a
 // target as long as the folder allows can still be replaced.
 std::wstring temporaryName() {
-    const std::string letters = randomLetters(8);
+    const std::string letters = randomLetters(kTemporaryLetters);
     return L".sw" + std::wstring(letters.begin(), letters.end()) + L".tmp";
 }
 
@@ -117,6 +118,9 @@ void replaceFile(const fs::path& target, std::string_view bytes, ReplaceMode mod
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
+
+    removeLeftovers(folder, ".sw", ".tmp",
+                    LeftoverKind::File); // of copies killed while saving here
 
     WIN32_FILE_ATTRIBUTE_DATA data{};
     const bool exists = GetFileAttributesExW(target.c_str(), GetFileExInfoStandard, &data) != 0;

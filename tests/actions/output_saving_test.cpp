@@ -4,6 +4,7 @@
 #include "tests/support/temp_home.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -118,6 +119,36 @@ TEST_F(OutputSavingTest, DrivePathsAreReadAsWindowsReadsThem) {
     EXPECT_EQ(readBytes(driveC() / "x.cfg"), "dot");
     EXPECT_EQ(readBytes(driveC() / "y.cfg"), "blanks");
     EXPECT_EQ(readBytes(driveC() / "z.cfg"), "both");
+}
+
+// Temporary files of a copy killed while saving go with the next save into that folder once they
+// are older than any save takes; a young one may be another copy's, and names not ours stay.
+TEST_F(OutputSavingTest, OldTemporaryFilesOfAKilledSaveAreRemoved) {
+    const fs::path folder = root() / "game";
+    fs::create_directories(folder / ".swfolder2.tmp");
+    const auto leftover = [&](const std::string& name, std::chrono::minutes age) {
+        if (!fs::exists(folder / name))
+            writeBytes(folder / name, "half a file");
+        fs::last_write_time(folder / name, fs::file_time_type::clock::now() - age);
+    };
+    using std::chrono::minutes;
+    leftover(".swabcd1234.tmp", minutes(16));
+    leftover(".sw0000zzzz.tmp", minutes(60 * 24));
+    leftover(".swyoung123.tmp", minutes(14));
+    leftover(".swfolder2.tmp", minutes(60));   // a folder: never one of ours
+    leftover(".swABCD1234.tmp", minutes(60));  // not a name of ours
+    leftover(".swabcd123.tmp", minutes(60));   // one letter short
+    leftover("x.swabcd1234.tmp", minutes(60)); // a longer name
+    leftover("config.cfg", minutes(60));
+    saveText(programHostLayout(), (folder / "config.cfg").string(), "new");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{".swABCD1234.tmp", ".swabcd123.tmp", ".swfolder2.tmp",
+                                        ".swyoung123.tmp", "config.cfg", "x.swabcd1234.tmp"}));
+    EXPECT_EQ(readBytes(folder / "config.cfg"), "new");
 }
 
 TEST_F(OutputSavingTest, AWriteThatStopsPartWayKeepsTheOldFile) {
