@@ -90,8 +90,8 @@ void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode 
     if (folder.empty())
         folder = ".";
 
-    removeLeftovers(folder, ".sw", ".tmp",
-                    LeftoverKind::File); // of copies killed while saving here
+    // Temporary files of copies killed while saving here.
+    removeLeftovers(folder, ".sw", ".tmp", LeftoverKind::File);
 
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;

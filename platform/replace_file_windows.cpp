@@ -119,8 +119,8 @@ void replaceFile(const fs::path& target, std::string_view bytes, ReplaceMode mod
     if (folder.empty())
         folder = ".";
 
-    removeLeftovers(folder, ".sw", ".tmp",
-                    LeftoverKind::File); // of copies killed while saving here
+    // Temporary files of copies killed while saving here.
+    removeLeftovers(folder, ".sw", ".tmp", LeftoverKind::File);
 
     WIN32_FILE_ATTRIBUTE_DATA data{};
     const bool exists = GetFileAttributesExW(target.c_str(), GetFileExInfoStandard, &data) != 0;

@@ -116,7 +116,6 @@ TEST_F(ReplaceFileTest, AFileHeldWithoutDeleteSharingIsNotTouched) {
     EXPECT_EQ(stageOfReplace(file, "new bytes"), FileReplaceError::Stage::Create);
     CloseHandle(reader);
     EXPECT_EQ(readBytes(file), "old bytes");
-    // (Wine's ReplaceFileW leaves a backup file of its own behind here: not ours to remove.)
     EXPECT_TRUE(temporaries().empty());
 }
 
