@@ -84,8 +84,8 @@ void buildDriveC(const fs::path& home, const fs::path& driveC) {
 
 void ensureOwnDriveC(const HostLayout& layout) {
     const fs::path driveC = layout.home / "drive_c";
-    removeLeftovers(layout.home, ".drive_c-", "",
-                    LeftoverKind::Folder); // of copies killed while building drive c:
+    // Folders of copies killed while building drive c:.
+    removeLeftovers(layout.home, ".drive_c-", "", LeftoverKind::Folder);
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(driveC, ec)))
         buildDriveC(layout.home, driveC);
