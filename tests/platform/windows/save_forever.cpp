@@ -12,9 +12,9 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     const std::filesystem::path target = argv[1];
     HANDLE started = OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[2]);
-    for (unsigned round = 1;; ++round) {
-        setwright::replaceFile(target, setwright::testing::saveForeverContent(round));
-        if (round == 1 && started != nullptr)
+    for (unsigned saves = 1;; ++saves) {
+        setwright::replaceFile(target, setwright::testing::saveForeverContent(saves));
+        if (saves == 1 && started != nullptr)
             SetEvent(started);
     }
 }
