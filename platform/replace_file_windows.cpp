@@ -130,6 +130,15 @@ void replaceFile(const fs::path& target, std::string_view bytes, ReplaceMode mod
     // Windows refuses to replace a read-only file; Wine would not, so the check is made here.
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
         throw FileReplaceError(Stage::Create, errorText(ERROR_ACCESS_DENIED));
+    // Nor does Wine refuse to rename over a file that another program holds open without sharing
+    // its deletion, as Windows does: a save must not pull a file from under such a program.
+    if (exists) {
+        FileHandle held(CreateFileW(target.c_str(), DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!held.valid() && GetLastError() == ERROR_SHARING_VIOLATION)
+            throw FileReplaceError(Stage::Create, errorText(ERROR_SHARING_VIOLATION));
+    }
 
     FileHandle file;
     fs::path temporary;
