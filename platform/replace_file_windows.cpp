@@ -173,9 +173,17 @@ void replaceFile(const fs::path& target, std::string_view bytes, ReplaceMode mod
         kept->applyToClosed(temporary);
 
     // One rename: at every moment the name holds the old file or the new one.
-    if (!MoveFileExW(temporary.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        discard(Stage::Create, GetLastError());
+    if (MoveFileExW(temporary.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return;
+    // A file that a reader holds open (sharing its deletion) cannot be renamed over; only then
+    // does ReplaceFileW take its place, which moves the old file aside first and so is not safe
+    // against a kill at that moment.
+    const DWORD error = GetLastError();
+    if (!exists || error != ERROR_ACCESS_DENIED ||
+        !ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                      nullptr, nullptr))
+        discard(Stage::Create, error);
 }
 
 } // namespace setwright
