@@ -85,9 +85,9 @@ TEST_F(HostPathsTest, DotsStayOnTheDriveAndExistingNamesAreFoundInAnyLetterCase)
         {"c:\\JEUX\\\xC9T\xC9", c / "jeux/\xC3\x89t\xC3\xA9"}, // "ÉTÉ" finds "Été"
         {"c:\\jeux\\\xE9t\xE9", c / "jeux/\xC3\x89t\xC3\xA9"}, // "été" too
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(hostPath(layout(), c.windows).lexically_normal(), c.host.lexically_normal())
-            << c.windows;
+    for (const Case& each : cases)
+        EXPECT_EQ(hostPath(layout(), each.windows).lexically_normal(), each.host.lexically_normal())
+            << each.windows;
     EXPECT_EQ(hostPath(layout(), "C:\\GAMES\\TOBRIX\\q2.CFG"), c / "games/Tobrix/Q2.cfg");
 }
 
