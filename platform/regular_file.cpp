@@ -12,8 +12,8 @@ namespace {
 
 using Kind = RegularFileError::Kind;
 
-[[noreturn]] void failWith(int error) {
-    throw RegularFileError(error == ENOENT ? Kind::Missing : Kind::Failed, std::strerror(error));
+[[noreturn]] void failWith(Kind kind, int error) {
+    throw RegularFileError(kind, std::strerror(error));
 }
 
 void checkStatus(const struct stat& status, std::size_t maxBytes) {
@@ -44,14 +44,12 @@ private:
 std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
-        failWith(errno);
+        failWith(Kind::CannotOpen, errno);
     checkStatus(status, maxBytes); // a device is not even opened
     // Without O_NONBLOCK, opening a FIFO waits for a writer.
     const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.fd() < 0)
-        failWith(errno);
-    if (::fstat(file.fd(), &status) != 0)
-        failWith(errno);
+    if (file.fd() < 0 || ::fstat(file.fd(), &status) != 0)
+        failWith(Kind::CannotOpen, errno);
     checkStatus(status, maxBytes);
     std::string bytes;
     char buffer[65536];
@@ -62,7 +60,7 @@ std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBy
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            failWith(errno);
+            failWith(Kind::CannotRead, errno);
         if (got == 0)
             return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));

@@ -12,10 +12,10 @@ namespace setwright {
 class RegularFileError : public std::runtime_error {
 public:
     enum class Kind {
-        Missing,    // no such file
+        CannotOpen, // missing, not allowed, ... (what() says why)
         NotRegular, // a FIFO, a device, a folder, ...
         TooLarge,   // more than the bytes allowed
-        Failed,     // opening or reading failed otherwise (what() says why)
+        CannotRead, // opened, but reading failed (what() says why)
     };
     RegularFileError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
     Kind kind() const { return kind_; }

@@ -9,10 +9,8 @@ namespace {
 
 using Kind = RegularFileError::Kind;
 
-[[noreturn]] void failWith(DWORD error) {
-    const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-    throw RegularFileError(missing ? Kind::Missing : Kind::Failed,
-                           "system error " + std::to_string(error));
+[[noreturn]] void failWith(Kind kind, DWORD error) {
+    throw RegularFileError(kind, "system error " + std::to_string(error));
 }
 
 [[noreturn]] void notRegular() {
@@ -40,14 +38,14 @@ std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBy
     // Device names (COM1, CON, NUL, ...) and folders are refused before they are opened.
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
-        failWith(GetLastError());
+        failWith(Kind::CannotOpen, GetLastError());
     if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
         notRegular();
     const OpenHandle file(CreateFileW(path.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE)
-        failWith(GetLastError());
+        failWith(Kind::CannotOpen, GetLastError());
     BY_HANDLE_FILE_INFORMATION information{};
     if (GetFileType(file.get()) != FILE_TYPE_DISK ||
         !GetFileInformationByHandle(file.get(), &information) ||
@@ -66,7 +64,7 @@ std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBy
             static_cast<DWORD>(std::min<std::size_t>(sizeof buffer, maxBytes + 1 - bytes.size()));
         DWORD got = 0;
         if (!ReadFile(file.get(), buffer, want, &got, nullptr))
-            failWith(GetLastError());
+            failWith(Kind::CannotRead, GetLastError());
         if (got == 0)
             return bytes;
         bytes.append(buffer, got);
