@@ -453,7 +453,7 @@ bool RegistryKeyNode::removeValue(std::string_view valueName) {
     valueIndex_.erase(indexed);
     values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(position));
     // The values after it move up one place.
-    for (auto& [name, at] : valueIndex_)
+    for (auto& [heldName, at] : valueIndex_)
         if (at > position)
             --at;
     return true;
