@@ -453,9 +453,9 @@ bool RegistryKeyNode::removeValue(std::string_view valueName) {
     valueIndex_.erase(indexed);
     values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(position));
     // The values after it move up one place.
-    for (auto& [heldName, at] : valueIndex_)
-        if (at > position)
-            --at;
+    for (auto& entry : valueIndex_)
+        if (entry.second > position)
+            --entry.second;
     return true;
 }
 
