@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                      std::filesystem::resize_file(file, maxHiveSize + 1);
                  },
                  "it is larger than 64 MB"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HiveRegistryTest, EveryChangeOfTheFileIsSeenByAnInstanceThatReadItBefore) {
     HiveRegistry reader(layout());
