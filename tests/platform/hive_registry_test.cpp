@@ -329,7 +329,7 @@ TEST_F(HiveRegistryTest, EveryChangeOfTheFileIsSeenByAnInstanceThatReadItBefore)
     HiveRegistry writer(layout()); // another running copy, replacing the file
     ASSERT_TRUE(writer.setStringValue("tobrix", "a", "2"));
     EXPECT_EQ(reader.readValue("tobrix", "a")->data, "2");
-    ASSERT_TRUE(writer.deleteKeyTree("tobrix"));
+    ASSERT_EQ(writer.deleteKeyTree("tobrix"), KeyDeletion::Deleted);
     EXPECT_FALSE(reader.keyExists("tobrix"));
     EXPECT_FALSE(reader.setStringValue("tobrix", "a", "3"));
 
