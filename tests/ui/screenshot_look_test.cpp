@@ -71,11 +71,10 @@ private slots:
             QCOMPARE(got.size(), want.size());
             const int differing = differingPixels(got, want);
             if (differing > 0 && qEnvironmentVariableIsSet("SETWRIGHT_LOOK_DIFFS"))
-                differences(got, want)
-                    .save(QStringLiteral("%1/%2-%3")
-                              .arg(qEnvironmentVariable("SETWRIGHT_LOOK_DIFFS"))
-                              .arg(dpi)
-                              .arg(name));
+                differences(got, want).save(QStringLiteral("%1/%2-%3")
+                                                .arg(qEnvironmentVariable("SETWRIGHT_LOOK_DIFFS"))
+                                                .arg(dpi)
+                                                .arg(name));
             if (differing > 0)
                 qInfo("%s at %d dpi: %d pixels differ", qPrintable(name), dpi, differing);
             QVERIFY2(differing <= kMostDifferingPixels,
