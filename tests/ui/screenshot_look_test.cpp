@@ -7,19 +7,31 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
 // The most pixels one picture may differ by: the antialiased edges of a glyph or two.
 constexpr int kMostDifferingPixels = 12;
 
-int differingPixels(const QImage& a, const QImage& b) {
+// The animation above the main window's pages plays while the pictures are taken: which frame
+// shows depends on the time, so its place (100 x 75 at 284, 190 on the 120-dpi layout) is left out.
+QRect animationPlace(const QString& name, int dpi) {
+    if (!name.startsWith(QStringLiteral("main-")))
+        return {};
+    const auto px = [dpi](int layout) {
+        return static_cast<int>(std::lround(layout * dpi / 120.0));
+    };
+    return {px(284), px(190), px(100), px(75)};
+}
+
+int differingPixels(const QImage& a, const QImage& b, const QRect& skipped) {
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
         const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x)
-            count += rowA[x] != rowB[x];
+            count += rowA[x] != rowB[x] && !skipped.contains(x, y);
     }
     return count;
 }
@@ -69,7 +81,7 @@ private slots:
                 QImage(QDir(out.path()).filePath(name)).convertToFormat(QImage::Format_ARGB32);
             QVERIFY2(!want.isNull() && !got.isNull(), qPrintable(name));
             QCOMPARE(got.size(), want.size());
-            const int differing = differingPixels(got, want);
+            const int differing = differingPixels(got, want, animationPlace(name, dpi));
             if (differing > 0 && qEnvironmentVariableIsSet("SETWRIGHT_LOOK_DIFFS"))
                 differences(got, want).save(QStringLiteral("%1/%2-%3")
                                                 .arg(qEnvironmentVariable("SETWRIGHT_LOOK_DIFFS"))
