@@ -4,6 +4,7 @@
 #include "cli/locale_arguments.h"
 #include "model/app_error.h"
 #include "platform/host_paths.h"
+#include "platform/windows_names.h"
 #include "reader/apply_saved_file.h"
 #include "reader/saved_file.h"
 
@@ -38,8 +39,14 @@ bool importFile(const std::string& ansiPath, const std::string& typedPath, Optio
                 std::ostream& err) {
     const bool drivePath = namesDrivePath(ansiPath);
     const std::string& path = typedPath; // as the player typed it, in every message
-    const std::string bytes =
-        readBytes(drivePath ? hostPath(ansiPath) : pathAsTyped(typedPath), path);
+    // On Windows a drive path is the host's own, taken as typed with every character of its name.
+    if (drivePath)
+        if (std::optional<std::string> problem =
+                refusedWindowsPath(kWindowsPathsAreHostPaths ? typedPath : ansiPath))
+            throw AppError("Cannot open file " + path + ": " + *problem);
+    const std::string bytes = readBytes(
+        drivePath && !kWindowsPathsAreHostPaths ? hostPath(ansiPath) : pathAsTyped(typedPath),
+        path);
     SavedFileContent content;
     try {
         content = readSavedFile(bytes);

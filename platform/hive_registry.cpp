@@ -242,12 +242,23 @@ bool HiveRegistry::setValue(std::string_view key, std::string_view name,
     });
 }
 
-bool HiveRegistry::deleteKeyTree(std::string_view key) {
-    if (key.empty() || !validKeyPath(key))
-        return false;
-    return modify([&](RegistryDocument& document) {
-        return document.remove(fullPath(key)) ? Outcome::Changed : Outcome::Refused;
+KeyDeletion HiveRegistry::deleteKeyTree(std::string_view key) {
+    failure_.clear();
+    if (key.empty())
+        return KeyDeletion::Failed; // never the whole hive
+    if (!validKeyPath(key))
+        return KeyDeletion::NotThere; // no key can have such a path
+    // Whether the key was there is seen under the lock, in the same round that removes it.
+    std::optional<bool> found;
+    const bool written = modify([&](RegistryDocument& document) {
+        found = document.remove(fullPath(key));
+        return *found ? Outcome::Changed : Outcome::Unchanged;
     });
+    if (found && !*found) {
+        failure_.clear(); // a home that cannot take a fresh hive holds no key either
+        return KeyDeletion::NotThere;
+    }
+    return written ? KeyDeletion::Deleted : KeyDeletion::Failed;
 }
 
 } // namespace setwright

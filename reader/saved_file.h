@@ -51,7 +51,7 @@ struct SavedFileContent {
 };
 
 // Larger files are refused: the program's files are a few kilobytes.
-inline constexpr std::size_t kMaxSavedFileSize = 1024 * 1024;
+inline constexpr std::size_t kMaxSavedFileSize = std::size_t{1024} * 1024;
 
 // Reads one file's bytes (Windows-1252, lines ended by CR LF or LF). Throws AppError, and reads
 // nothing, for a file that is not text or holds none of the three kinds.

@@ -60,10 +60,12 @@ TEST_F(HiveRegistryTest, KeysAndValuesPersistAcrossInstances) {
     EXPECT_FALSE(registry.readValue("tobrix\\tobrix", "other"));
     EXPECT_FALSE(registry.readValue("tobrix\\nothing", "filename"));
 
-    EXPECT_TRUE(registry.deleteKeyTree("tobrix"));
+    EXPECT_EQ(registry.deleteKeyTree("tobrix"), KeyDeletion::Deleted);
     EXPECT_FALSE(registry.keyExists("tobrix"));
     EXPECT_FALSE(registry.keyExists("tobrix\\tobrix"));
-    EXPECT_FALSE(registry.deleteKeyTree("tobrix"));
+    EXPECT_EQ(registry.deleteKeyTree("tobrix"), KeyDeletion::NotThere);
+    EXPECT_EQ(registry.lastFailure(), "");
+    EXPECT_EQ(registry.deleteKeyTree(""), KeyDeletion::Failed);  // never the whole hive
     EXPECT_TRUE(registry.readValue(shellFoldersKey, "Desktop")); // the rest stays
 }
 
@@ -140,7 +142,9 @@ TEST_F(HiveRegistryTest, AHiveThatCannotBeWrittenRefusesChangesAndKeepsItsConten
     EXPECT_TRUE(registry.createKey("tobrix")); // opening an existing key writes nothing
     EXPECT_FALSE(registry.createKey("tobrix\\tobrix"));
     EXPECT_FALSE(registry.setStringValue("tobrix", "a", "b"));
-    EXPECT_FALSE(registry.deleteKeyTree("tobrix"));
+    EXPECT_EQ(registry.deleteKeyTree("tobrix"), KeyDeletion::Failed);
+    EXPECT_NE(registry.lastFailure(), "");
+    EXPECT_EQ(registry.deleteKeyTree("missing"), KeyDeletion::Failed); // not looked at unlocked
     EXPECT_EQ(readBytes(hive()), before);
     EXPECT_TRUE(registry.keyExists("tobrix"));
 }
