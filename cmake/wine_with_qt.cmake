@@ -17,16 +17,10 @@ list(REMOVE_DUPLICATES dll_folders)
 list(TRANSFORM dll_folders PREPEND "Z:")
 list(JOIN dll_folders ";" wine_path)
 list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 wine)
-# Qt's offscreen platform reads font files from one folder; Wine keeps its own fonts (Debian's
-# fonts-wine) outside the prefix's Fonts folder.
-set(wine_fonts "")
-if(EXISTS /usr/share/wine/fonts/tahoma.ttf)
-    set(wine_fonts "Z:/usr/share/wine/fonts")
-endif()
 set(SETWRIGHT_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run.sh)
 file(CONFIGURE OUTPUT ${SETWRIGHT_WINE_RUN} @ONLY CONTENT [=[#!/bin/sh
 WINEPATH="@wine_path@${WINEPATH:+;$WINEPATH}" QT_PLUGIN_PATH="Z:@SETWRIGHT_QT_WINDOWS_PREFIX@/plugins" \
-    QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-@wine_fonts@}" exec "@wine@" "$@"
+    exec "@wine@" "$@"
 ]=])
 file(CHMOD ${SETWRIGHT_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
      GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -2,7 +2,6 @@
 // the custom-alias window when first needed) and the event loop until the main window is closed.
 #include "model/gamma_store.h"
 #include "platform/process_setup.h"
-#include "platform/system_fonts.h"
 #include "ui/app_start.h"
 #include "ui/command_line_help.h"
 #include "ui/main_window.h"
@@ -19,7 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -76,11 +74,6 @@ int takeScreenshots(int argc, char** argv, const char* folder, int dpi) {
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
-    // The offscreen platform reads font files itself; on Windows they are in the system's folder.
-    const std::filesystem::path fonts = setwright::systemFontFolder();
-    if (!fonts.empty() && !qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
-        qputenv("QT_QPA_FONTDIR",
-                QDir::fromNativeSeparators(QString::fromStdWString(fonts.wstring())).toUtf8());
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("WINEPREFIX");
