@@ -115,6 +115,7 @@ TEST_F(CliImport, AValueThatWouldRunASecondCommandIsNotWrittenAgain) {
 }
 
 // Read without waiting and without filling the memory: a FIFO with no writer, a device, a folder.
+#ifndef _WIN32 // Windows has no named pipes in its file system
 TEST_F(CliImport, OnlyARegularFileOfASettingsFilesSizeIsRead) {
     const std::string fifo = (dir / "fifo.cfg").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
@@ -134,6 +135,7 @@ TEST_F(CliImport, OnlyARegularFileOfASettingsFilesSizeIsRead) {
         EXPECT_EQ(r.err, "Cannot import " + path + ": " + reason + ".\n");
     }
 }
+#endif
 
 TEST_F(CliImport, OwnAliasesFollowTheBlocksAsOkWouldAddThem) {
     const std::string own =
