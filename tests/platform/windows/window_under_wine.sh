@@ -16,6 +16,20 @@ reg_value() { # KEY VALUE: the value's data as reg shows it, or nothing
 }
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Setwright'
 
+# Wine's desktop belongs to the X display of the wineserver's first program: a server already
+# running for programs without a display is ended, and one is started for this display. At the end
+# a fresh one is left running, detached from the test's output, as the runner expects.
+restart_wineserver() {
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    wineserver -p >/dev/null 2>&1 </dev/null
+    # Wine's helper processes inherit the output of the program that starts them: started here,
+    # they hold no pipe of the test runner.
+    wine wineboot >/dev/null 2>&1 </dev/null
+}
+restart_wineserver
+trap 'DISPLAY= restart_wineserver' EXIT
+
 # A first start: no stored state, no earlier installation.
 wine reg delete 'HKCU\tobrix' /f >/dev/null 2>&1 || true
 rm -rf "$folder"
