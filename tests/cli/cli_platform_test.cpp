@@ -50,11 +50,15 @@ TEST_F(CliPlatformTest, StartupWriteWritesBothServerShortcutsAndReportsAFailure)
     const std::string servers = "--set ComboBox35=1 --set ComboBox36=1 ";
     Result written = runCli(servers + "startup --write");
     ASSERT_EQ(written.exitCode, 0) << written.output;
-    for (const char* name : {"Q2dedicatedstartup by Tobrix.lnk", "Q2listenstartup by Tobrix.lnk"}) {
+    // Only the dedicated server is a dedicated one.
+    for (const auto& [name, dedicated] : {std::pair{"Q2dedicatedstartup by Tobrix.lnk", true},
+                                          std::pair{"Q2listenstartup by Tobrix.lnk", false}}) {
         testing::LnkInfo info = runLnkinfo(desktop() / name);
         ASSERT_EQ(info.exitCode, 0) << name << info.output;
-        EXPECT_NE(info.fields["Command line arguments"].find("+set dedicated 1"),
-                  std::string::npos);
+        EXPECT_EQ(info.fields["Command line arguments"].find("+set dedicated 1") !=
+                      std::string::npos,
+                  dedicated)
+            << name;
     }
 
     // A host name that makes the full argument string too long: the first shortcut is refused
