@@ -20,8 +20,10 @@ void makeThreeDfxBlock(const OptionReader& options, GammaStore& gamma, OutputBuf
 void makeConsoleBlock(const OptionReader& options, OutputBuffers& buffers,
                       ConsoleSpelling spelling = ConsoleSpelling::Program);
 
-// Appends the ticked alias blocks, in their fixed order, to the alias buffer.
-void makeAliasBlocks(const OptionReader& options, OutputBuffers& buffers);
+// Appends the ticked alias blocks, in their fixed order, to the alias buffer. In game spelling
+// every line is one the game runs (alias_block_table.h).
+void makeAliasBlocks(const OptionReader& options, OutputBuffers& buffers,
+                     ConsoleSpelling spelling = ConsoleSpelling::Program);
 
 enum class ShortcutKind { PlainStart, DedicatedServer, ListenServer };
 
