@@ -73,6 +73,11 @@ void TForm1::FormCreate() {
     });
 }
 
+ConsoleSpelling TForm1::consoleSpelling() const {
+    const bool game = CheckBox21 ? CheckBox21->isChecked() : gameSpellingAtStart_;
+    return game ? ConsoleSpelling::Game : ConsoleSpelling::Program;
+}
+
 void TForm1::Button1Click() {
     run([this] {
         requireWindows();
@@ -91,9 +96,8 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
     run([this] {
         requireWindows();
-        const bool game = CheckBox21 && CheckBox21->isChecked();
-        makeConsoleBlock(options_, form2_->buffers(),
-                         game ? ConsoleSpelling::Game : ConsoleSpelling::Program);
+        makeConsoleBlock(options_, form2_->buffers(), consoleSpelling());
+        form2_->setConsoleSpelling(consoleSpelling());
         form2_->showModal();
     });
 }
@@ -101,7 +105,7 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     run([this] {
         requireWindows();
-        makeAliasBlocks(options_, form2_->buffers());
+        makeAliasBlocks(options_, form2_->buffers(), consoleSpelling());
         form2_->showModal();
     });
 }

@@ -108,10 +108,11 @@ TEST_F(CliPlatformTest, ArgumentsAreTakenInTheLocalesEncodingAndOutputFilesAsTyp
         // A host file keeps the name it was typed with.
         {utf8 + SETWRIGHT_CLI_PATH " 3dfx -o " + shellQuoted((root() / "caf\xC3\xA9.bat").string()),
          root() / "caf\xC3\xA9.bat", "SET FX_GLIDE_SWAPINTERVAL"},
-        // A field's text in UTF-8 becomes Windows-1252; what it cannot hold becomes "?".
+        // A field's text in UTF-8 becomes Windows-1252; what it cannot hold becomes "?". (With
+        // its blank it travels in quotes of its own; the listing writes a backslash as \\.)
         {utf8 + SETWRIGHT_CLI_PATH " --set 'Edit4=caf\xC3\xA9 \xD0\xA0' startup -o " +
              shellQuoted((root() / "a.txt").string()),
-         root() / "a.txt", "+set cddir caf\xE9 ? "},
+         root() / "a.txt", "+set cddir \"\\\\\"caf\xE9 ?\\\\\"\" "},
         // A drive path goes through drive c:, its name in Windows-1252 made UTF-8 there once.
         {utf8 + SETWRIGHT_CLI_PATH " console -o 'c:\\quake2\\caf\xC3\xA9.cfg'",
          driveC() / "quake2" / "caf\xC3\xA9.cfg", "exec alias.cfg"},
