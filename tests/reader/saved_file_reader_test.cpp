@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {}},
         HandWritten{"AliasTheEmptyStartOnly", "\r\n", SavedFileKind::Alias, {}, {}}),
-    [](const ::testing::TestParamInfo<HandWritten>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<HandWritten>& testCase) { return testCase.param.name; });
 
 struct Refused {
     const char* name;
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"StrayCarriageReturn", "SET Fov 90\rSET Crosshair 1\r\n", "not a text file"},
         Refused{"TooLarge", std::string(kMaxSavedFileSize + 1, 'a'),
                 "too large for a settings file"}),
-    [](const ::testing::TestParamInfo<Refused>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Refused>& testCase) { return testCase.param.name; });
 
 TEST(Reader, ADosEndOfFileMarkIsNotPartOfTheLastLine) {
     const SavedFileContent content = readSavedFile("SET SST_GRXCLK=60\r\n\x1a");
