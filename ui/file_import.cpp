@@ -3,6 +3,7 @@
 #include "actions/program_layout.h"
 #include "model/app_error.h"
 #include "platform/host_paths.h"
+#include "platform/regular_file.h"
 #include "reader/apply_saved_file.h"
 #include "reader/saved_file.h"
 #include "ui/custom_alias_window.h"
@@ -15,7 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMimeData>
 #include <QShortcut>
@@ -54,14 +55,21 @@ QStringList droppedFiles(const QMimeData* data) {
 
 std::string readBytes(const QString& hostPath) {
     const std::string shown = toAnsi(QDir::toNativeSeparators(hostPath));
-    QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError("Cannot open file " + shown);
-    // One byte more than a saved file may have is enough to refuse it.
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxSavedFileSize) + 1);
-    if (file.error() != QFileDevice::NoError)
+    try {
+        return readRegularFile(QFileInfo(hostPath).filesystemFilePath(), kMaxSavedFileSize);
+    } catch (const RegularFileError& error) {
+        switch (error.kind()) {
+        case RegularFileError::Kind::NotRegular:
+            throw AppError("Cannot import " + shown + ": not a regular file");
+        case RegularFileError::Kind::TooLarge:
+            throw AppError("Cannot import " + shown + ": too large for a settings file");
+        case RegularFileError::Kind::CannotOpen:
+            throw AppError("Cannot open file " + shown);
+        case RegularFileError::Kind::CannotRead:
+            break;
+        }
         throw AppError("Cannot read file " + shown);
-    return bytes.toStdString();
+    }
 }
 
 // "Read config.cfg (console settings): 21 values set." and, line by line, what was skipped.
@@ -86,8 +94,11 @@ QString outcomeMessage(const QString& hostPath, const SavedFileContent& content,
     }
     if (!report.problems.empty() || !content.skipped.empty()) {
         text += QStringLiteral("\nSkipped:");
-        for (const SkippedLine& line : content.skipped)
+        for (const SkippedLine& line : content.skipped) {
             text += QStringLiteral("\nline %1: %2").arg(line.line).arg(fromAnsi(line.text));
+            if (!line.reason.empty())
+                text += QStringLiteral(" (%1)").arg(fromAnsi(line.reason));
+        }
         for (const ImportProblem& problem : report.problems)
             text += QStringLiteral("\nline %1: %2: %3")
                         .arg(problem.line)
