@@ -20,10 +20,15 @@ void TForm1::setOutputWindow(TForm2* form) {
 
 void TForm1::setCustomAliasWindow(TForm3* form) {
     form3_ = form;
-    fileImport_->setCustomAliasWindow(form);
 }
 
-void TForm1::requireWindows() const {
+void TForm1::requireWindows() {
+    if (!form2_ && !form3_ && !ownForm2_) {
+        ownForm2_ = std::make_unique<TForm2>(dialogs_, [this] { return options_.text("Edit5"); });
+        ownForm3_ = std::make_unique<TForm3>(ownForm2_->buffers());
+        setOutputWindow(ownForm2_.get());
+        setCustomAliasWindow(ownForm3_.get());
+    }
     if (!form2_ || !form3_)
         throw AppError("The output window or the custom-alias window does not exist");
 }
