@@ -80,12 +80,13 @@ GameLaunchers::launcherArguments(const std::vector<std::string>& engineArguments
     return out;
 }
 
-void GameLaunchers::writeBeside(const fs::path& shortcutFile, const PlannedShortcut& entry,
+void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
                                 std::string_view gameFolder) const {
     if (!game_)
         return;
+    fs::path file = hostPath(layout_, shortcutFile);
     DesktopEntry launcher;
-    launcher.name = shortcutName(shortcutFile);
+    launcher.name = shortcutName(file);
     launcher.command = game_->words;
     const std::vector<std::string> arguments = launcherArguments(entry.engineArguments);
     launcher.command.insert(launcher.command.end(), arguments.begin(), arguments.end());
@@ -96,7 +97,6 @@ void GameLaunchers::writeBeside(const fs::path& shortcutFile, const PlannedShort
     launcher.icon = std::string(launcherIconName);
     launcher.terminal = entry.kind == ShortcutKind::DedicatedServer;
 
-    fs::path file = shortcutFile;
     file.replace_extension(".desktop");
     try {
         replaceFile(file, formatDesktopEntry(launcher));

@@ -34,11 +34,11 @@ public:
     std::vector<std::string> launcherArguments(const std::vector<std::string>& engineArguments) const;
 
     // Writes "<shortcut's folder>/<shortcut's name>.desktop" for the entry (shortcutFile: the
-    // shortcut's host path), whole, executable. Type Application, Name the shortcut's name, Exec
+    // shortcut's file name as the shortcut writer resolved it), whole, executable. Type Application, Name the shortcut's name, Exec
     // the game program and launcherArguments(), Path the game folder where it exists here,
     // Terminal for the dedicated server (its console is its only window). Does nothing without
     // a game program; a file that cannot be written throws AppError naming it.
-    void writeBeside(const std::filesystem::path& shortcutFile, const PlannedShortcut& entry,
+    void writeBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
                      std::string_view gameFolder) const;
 
 private:
