@@ -56,10 +56,10 @@ std::optional<std::string> GameLaunchers::hostFolderArgument(std::string_view ar
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
         return std::nullopt;
-    const fs::path absolute = fs::absolute(folder, ec).lexically_normal();
-    std::string text = absolute.string();
-    if (text.size() > 1 && text.back() == '/')
-        text.pop_back();
+    // The folder itself, not the way through drive c:'s link: the name a player would recognise.
+    const std::string text = fs::canonical(folder, ec).string();
+    if (ec)
+        return std::nullopt;
     return asEngineArgument(game_ && game_->throughWine ? wineDrivePath(text) : text);
 }
 
@@ -93,7 +93,7 @@ void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShor
     std::error_code ec;
     const fs::path folder = hostPath(layout_, gameFolder);
     if (!gameFolder.empty() && fs::is_directory(folder, ec))
-        launcher.workingFolder = fs::absolute(folder, ec).lexically_normal().string();
+        launcher.workingFolder = fs::canonical(folder, ec).string();
     launcher.icon = std::string(launcherIconName);
     launcher.terminal = entry.kind == ShortcutKind::DedicatedServer;
 

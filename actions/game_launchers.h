@@ -31,13 +31,15 @@ public:
     // The engine arguments of a launcher: each folder named by "+set cddir" or "+set basedir" as
     // the host folder it stands for (for the Windows game under Wine, as its Z: path), and left
     // out with its "+set" and name when no such folder exists here. Everything else unchanged.
-    std::vector<std::string> launcherArguments(const std::vector<std::string>& engineArguments) const;
+    std::vector<std::string>
+    launcherArguments(const std::vector<std::string>& engineArguments) const;
 
     // Writes "<shortcut's folder>/<shortcut's name>.desktop" for the entry (shortcutFile: the
-    // shortcut's file name as the shortcut writer resolved it), whole, executable. Type Application, Name the shortcut's name, Exec
-    // the game program and launcherArguments(), Path the game folder where it exists here,
-    // Terminal for the dedicated server (its console is its only window). Does nothing without
-    // a game program; a file that cannot be written throws AppError naming it.
+    // shortcut's file name as the shortcut writer resolved it), whole, executable. Type
+    // Application, Name the shortcut's name, Exec the game program and launcherArguments(), Path
+    // the game folder where it exists here, Terminal for the dedicated server (its console is its
+    // only window). Does nothing without a game program; a file that cannot be written throws
+    // AppError naming it.
     void writeBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
                      std::string_view gameFolder) const;
 

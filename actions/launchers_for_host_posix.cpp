@@ -7,8 +7,8 @@ std::unique_ptr<GameLaunchers> launchersForThisHost(const HostLayout& layout,
                                                     std::string_view pathList,
                                                     std::string_view gameFolder) {
     return std::make_unique<GameLaunchers>(
-        layout, findGameCommand(layout, namedProgram, pathList,
-                                std::string(gameFolder) + "\\quake2.exe"));
+        layout,
+        findGameCommand(layout, namedProgram, pathList, std::string(gameFolder) + "\\quake2.exe"));
 }
 
 } // namespace setwright
