@@ -28,6 +28,8 @@ struct CliContext {
     std::ostream& err;
     char decimalSeparator;
     ConsoleSpelling consoleSpelling;
+    // The game program named for this run ("--game-program"), over the stored one.
+    const std::optional<std::string>& gameProgram;
     // The player's own aliases read from alias files; "alias" adds them after the blocks.
     const std::string& ownAliases;
 

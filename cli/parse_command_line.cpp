@@ -58,7 +58,7 @@ bool isAction(const std::string& arg) {
 
 // Switches of the whole run, taken anywhere among the actions.
 bool isRunSwitch(const std::string& arg) {
-    return arg == "--game-spelling";
+    return arg == "--game-spelling" || arg == "--game-program";
 }
 
 } // namespace
@@ -88,7 +88,9 @@ CliRequest parseCommandLine(const std::vector<std::string>& args,
             throw UsageError(option + " needs an argument");
         }
         const std::string& value = args[i + 1];
-        if (option == "--set") {
+        if (option == "--game-program") {
+            request.gameProgram = value;
+        } else if (option == "--set") {
             request.actions.push_back(parseSet(value));
         } else if (option == "--import") {
             request.actions.push_back(parseImport(value, typedArgs.at(i + 1)));

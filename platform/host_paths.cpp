@@ -166,6 +166,7 @@ HostLayout HostLayout::fromEnvironment() {
     std::string prefix = environment("WINEPREFIX");
     if (!prefix.empty())
         layout.winePrefix = fs::path(prefix);
+    layout.programSearchPath = environment("PATH");
     return layout;
 }
 

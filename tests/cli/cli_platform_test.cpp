@@ -19,7 +19,70 @@ Result runCli(const std::string& arguments) {
     return testing::runCommand(std::string(SETWRIGHT_CLI_PATH) + " " + arguments);
 }
 
-class CliPlatformTest : public testing::TempHome {};
+// A stand-in game "quake2" comes first in PATH, so "startup --write" also writes its launchers.
+class CliPlatformTest : public testing::TempHome {
+protected:
+    void SetUp() override {
+        TempHome::SetUp();
+        game_ = root() / "bin" / "quake2";
+        testing::writeBytes(game_, "#!/bin/sh\n");
+        fs::permissions(game_, fs::perms::owner_all);
+        const char* path = std::getenv("PATH");
+        remember("PATH", (root() / "bin").string() + ":" + (path ? path : ""));
+    }
+    const fs::path& game() const { return game_; }
+
+private:
+    fs::path game_;
+};
+
+TEST_F(CliPlatformTest, StartupWriteWritesALauncherBesideEachShortcut) {
+    const std::string servers = "--set ComboBox35=1 --set ComboBox36=1 --set edit9='My Q2 Server' ";
+    Result written = runCli(servers + "startup --write");
+    ASSERT_EQ(written.exitCode, 0) << written.output;
+    for (const char* name : {"Q2dedicatedstartup by Tobrix", "Q2listenstartup by Tobrix"}) {
+        const fs::path launcher = desktop() / (std::string(name) + ".desktop");
+        ASSERT_TRUE(fs::exists(launcher)) << name;
+        const std::string text = readBytes(launcher);
+        EXPECT_NE(text.find("\nExec=" + game().string() + " "), std::string::npos) << text;
+        EXPECT_NE(text.find(" +set hostname \"\\\\\"My Q2 Server\\\\\"\""), std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("cddir"), std::string::npos) << text; // d:\install\data is not here
+        EXPECT_EQ(
+            testing::runCommand("desktop-file-validate " + shellQuoted(launcher.string())).output,
+            "");
+    }
+
+    // Another program for one run; the stored choice (none) is not changed by it.
+    const fs::path other = root() / "other" / "q2pro";
+    testing::writeBytes(other, "#!/bin/sh\n");
+    fs::permissions(other, fs::perms::owner_all);
+    ASSERT_EQ(runCli("--game-program " + shellQuoted(other.string()) + " startup --write").exitCode,
+              0);
+    EXPECT_NE(readBytes(desktop() / "Q2startup by Tobrix.desktop").find("\nExec=" + other.string()),
+              std::string::npos);
+    EXPECT_FALSE(HiveRegistry(layout()).readValue("tobrix", "GameProgram"));
+}
+
+TEST_F(CliPlatformTest, AMissingGameProgramStopsTheCommandAndNoneFoundIsSaidOnce) {
+    Result missing = runCli("--game-program no-such-engine --set ComboBox36=1 startup --write");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find("Cannot find the game program 'no-such-engine'"),
+              std::string::npos)
+        << missing.output;
+    EXPECT_FALSE(fs::exists(desktop() / "Q2startup by Tobrix.lnk"));
+
+    remember("PATH", (root() / "empty").string());
+    Result none = runCli("--set ComboBox36=1 startup --write");
+    ASSERT_EQ(none.exitCode, 0) << none.output;
+    EXPECT_TRUE(fs::exists(desktop() / "Q2startup by Tobrix.lnk"));
+    EXPECT_TRUE(fs::exists(desktop() / "Q2listenstartup by Tobrix.lnk"));
+    EXPECT_FALSE(fs::exists(desktop() / "Q2startup by Tobrix.desktop"));
+    const std::string said = "No launchers were written beside the shortcuts";
+    const std::size_t first = none.output.find(said);
+    EXPECT_NE(first, std::string::npos) << none.output;
+    EXPECT_EQ(none.output.find(said, first + 1), std::string::npos) << none.output;
+}
 
 TEST_F(CliPlatformTest, StartupWriteMakesThePlainStartShortcutOnAFreshHome) {
     Result plan = runCli("startup");
