@@ -249,10 +249,11 @@ TEST_F(CliPlatformTest, ADesktopWindows1252CannotSpellGetsTheShortcuts) {
     testing::LnkInfo info = runLnkinfo(desktop / "Q2startup by Tobrix.lnk");
     ASSERT_EQ(info.exitCode, 0) << info.output;
     EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\quake2.exe");
-    // No folder of another name was made.
+    // No folder of another name was made (bin holds the fixture's stand-in game).
     for (const auto& entry : fs::directory_iterator(root()))
         EXPECT_TRUE(entry.path().filename() == desktop.filename() ||
-                    entry.path().filename() == "config" || entry.path().filename() == "setwright")
+                    entry.path().filename() == "config" || entry.path().filename() == "setwright" ||
+                    entry.path().filename() == "bin")
             << entry.path();
 }
 
