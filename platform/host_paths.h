@@ -52,6 +52,13 @@ std::string ansiFromHostPath(const std::filesystem::path& path);
 // On Windows this is the identity.
 std::filesystem::path hostPath(const HostLayout& layout, std::string_view windowsPath);
 
+// The Windows path (Windows-1252 text) under which the player knows a host file:
+// "c:\quake2\config.cfg" for a file below a drive of dosdevices (the drive whose folder holds it
+// most closely; a drive that is the host's root names nothing). Nothing for a file on no drive, or
+// one that Windows-1252 cannot spell. On Windows the path itself.
+std::optional<std::string> windowsPathOf(const HostLayout& layout,
+                                         const std::filesystem::path& hostFile);
+
 // The host's desktop folder (XDG_DESKTOP_DIR of ${XDG_CONFIG_HOME:-~/.config}/user-dirs.dirs when
 // set, else ~/Desktop) as Windows-1252 text for the registry. A folder whose name Windows-1252
 // cannot spell is given as a drive path that leads to it: c:\windows\desktop, a link made in our

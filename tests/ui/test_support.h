@@ -32,13 +32,14 @@ class RecordingDialogs final : public ui::Dialogs {
 public:
     void showPlainMessage(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
+    void showReport(QWidget* parent, const QString& text) override;
     QString askText(QWidget* parent, const QString& caption, const QString& prompt,
                     const QString& defaultText, int maxLength) override;
     std::optional<QString> askSaveFileName(QWidget* parent,
                                            const ui::SaveRequest& request) override;
     QStringList askOpenFileNames(QWidget* parent, const ui::OpenRequest& request) override;
 
-    // Every plain message and error, in order; errors carry an "error: " prefix.
+    // Every plain message, report and error, in order; errors carry an "error: " prefix.
     QStringList shown;
     QList<AskTextCall> asked;
     // The answer to the input box; nothing means Cancel (the default text).
