@@ -196,11 +196,25 @@ private slots:
         QTest::mouseClick(form().Button6, Qt::LeftButton);
         QCOMPARE(run_->dialogs().shown, QStringList{QStringLiteral("Registry values are removed")});
         QVERIFY(!storedChoice());
-        QVERIFY(tickBox()->isChecked()); // the window keeps what it shows
+        QVERIFY(!tickBox()->isChecked()); // it shows what is stored: nothing
+        QVERIFY(!storedChoice());
 
         run_->restart();
         QCOMPARE(run_->dialogs().asked.size(), 1); // the first start again
         QVERIFY(!tickBox()->isChecked());
+    }
+
+    // Uninstalled before the console page was ever built: the page, built later, holds nothing
+    // of the choice stored at the start.
+    void aPageBuiltAfterPartialUninstallShowsNoChoice() {
+        clickTickBox();
+        run_->restart();
+        QVERIFY(!form().isPageBuilt(kConsolePage));
+        form().PageControl1->setCurrentIndex(4);
+        QTest::mouseClick(form().Button6, Qt::LeftButton);
+        form().PageControl1->setCurrentIndex(kConsolePage);
+        QVERIFY(!tickBox()->isChecked());
+        QVERIFY(!storedChoice());
     }
 
     void tickingAfterPartialUninstallStoresItAgain() {
