@@ -120,8 +120,10 @@ private:
     // press is handled, and the press goes no further. False for any other press.
     bool replayHeldClick(QObject* pressed);
     // Runs a handler through the error display.
+    // Messages of the start-up, before the window shows, are centred on the screen like the
+    // start-up question: placed against a window not yet shown, they would sit at its corner.
     template <class Handler> void run(Handler&& handler) {
-        guarded(this, dialogs_, std::forward<Handler>(handler));
+        guarded(isVisible() ? this : nullptr, dialogs_, std::forward<Handler>(handler));
     }
 
     Dialogs& dialogs_;

@@ -3,8 +3,14 @@
 #include "tests/ui/test_support.h"
 #include "ui/custom_alias_window.h"
 #include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -37,6 +43,58 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), windows.form3().Memo1);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bind x quit"));
         QCOMPARE(windows.form3().Memo1->toPlainText(), QStringLiteral("bind x quit"));
+    }
+
+    // The first start's question and the error that follows it (an install folder without the
+    // clip) both come up in the middle of the screen, before the main window shows.
+    void theFirstStartsErrorIsCentredLikeTheQuestion() {
+        TestHome home;
+        ui::QtDialogs dialogs;
+        GammaStore gamma;
+        QRect question;
+        QRect error;
+        QString errorText;
+        QRect screen;
+        auto answer = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible())
+                return false;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                error = box->frameGeometry();
+                errorText = box->text();
+                screen = box->screen()->availableGeometry();
+                box->button(QMessageBox::Ok)->click();
+                return true;
+            }
+            if (auto* edit = modal->findChild<QLineEdit*>(); edit && question.isNull()) {
+                question = modal->frameGeometry();
+                edit->setText(QStringLiteral("c:\\games\\x\\"));
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            return false;
+        };
+        QTimer timer;
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            // Give windows managed by openbox a moment to be placed before reading them.
+            if (clock.elapsed() > 20000 || answer())
+                timer.stop();
+        });
+        timer.start(200);
+        ui::TForm1 form(dialogs, gamma);
+        timer.stop();
+        QCOMPARE(errorText, QStringLiteral("Cannot open AVI."));
+        QVERIFY(!question.isNull());
+        const auto offCentre = [&screen](const QRect& frame) {
+            return (frame.center() - screen.center()).manhattanLength();
+        };
+        // A few pixels for the window manager's frame and rounding.
+        QVERIFY2(offCentre(question) <= 16, qPrintable(QStringLiteral("question at %1,%2")
+                                                           .arg(question.x())
+                                                           .arg(question.y())));
+        QVERIFY2(offCentre(error) <= 16,
+                 qPrintable(QStringLiteral("error at %1,%2").arg(error.x()).arg(error.y())));
     }
 };
 
