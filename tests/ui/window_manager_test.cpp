@@ -68,7 +68,7 @@ private slots:
             }
             if (auto* edit = modal->findChild<QLineEdit*>(); edit && question.isNull()) {
                 question = modal->frameGeometry();
-                edit->setText(QStringLiteral("c:\\games\\x\\"));
+                edit->setText(QStringLiteral("c:\\games\\x"));
                 QTest::keyClick(edit, Qt::Key_Return);
             }
             return false;
