@@ -22,7 +22,7 @@ struct ControlRow {
     TextColour colour = TextColour::WindowText;
     int fontPixels = 0; // 0: the window font
     int tab = -1;       // place in the page's tab order; -1 for labels
-    bool transparent = false;
+    bool transparent = false; // drawn over the page's backdrop, without a background of its own
     bool boxAtRight = false;
 };
 

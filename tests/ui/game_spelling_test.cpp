@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/output_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -141,6 +142,8 @@ private slots:
         QVERIFY(!box->isChecked());
         QWidget* panel = form().Panel[kConsolePage];
         QCOMPARE(box->parentWidget(), panel);
+        // A caption over the backdrop, like the page's other captions there.
+        QVERIFY(!box->autoFillBackground());
         QVERIFY(panel->rect().contains(box->geometry()));
         // The whole caption shows beside the box (its font narrowed if need be, as for every
         // caption on the pages).
@@ -164,6 +167,17 @@ private slots:
         const QRect animation(panel->mapFrom(&form(), form().Animate2->pos()),
                               form().Animate2->size());
         QVERIFY(!box->geometry().intersects(animation));
+    }
+
+    // Tab goes from "Make quake2 autoexec" to the tick box below it.
+    void tabReachesTheTickBoxAfterTheButtonAbove() {
+        form().PageControl1->setCurrentIndex(kConsolePage);
+        QWidget* button = form().control("Button3");
+        QVERIFY(button);
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tickBox()));
     }
 
     void tickingStoresTheChoiceForTheNextStart() {
