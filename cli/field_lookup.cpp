@@ -65,8 +65,7 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
 
 // "fov (ComboBox11)"; a control name stands alone.
 std::string described(std::string_view name, std::string_view field) {
-    return name == field ? std::string(field)
-                         : std::string(name) + " (" + std::string(field) + ")";
+    return name == field ? std::string(field) : std::string(name) + " (" + std::string(field) + ")";
 }
 
 // Names that look like the one given: the same but for letter case, one inside the other, or a

@@ -34,8 +34,8 @@ FieldAction parseTick(const std::string& option, const std::string& name) {
         throw UsageError("'" + name +
                          "' is a radio button; select another colour with --tick instead");
     }
-    return {tick ? FieldAction::Type::Tick : FieldAction::Type::Untick, std::string(field.name),
-            {}};
+    return {
+        tick ? FieldAction::Type::Tick : FieldAction::Type::Untick, std::string(field.name), {}};
 }
 
 FieldAction parseImport(const std::string& path, const std::string& typed) {
@@ -107,9 +107,8 @@ CliRequest parseCommandLine(const std::vector<std::string>& args,
         // "--format tsv" is the same switch as "--format=tsv".
         const bool takesValue =
             arg.rfind("--", 0) == 0 && arg.find('=') == std::string::npos &&
-            std::any_of(command->flags.begin(), command->flags.end(), [&arg](std::string_view f) {
-                return f.rfind(arg + "=", 0) == 0;
-            });
+            std::any_of(command->flags.begin(), command->flags.end(),
+                        [&arg](std::string_view f) { return f.rfind(arg + "=", 0) == 0; });
         if (takesValue) {
             if (i + 1 >= args.size()) {
                 throw UsageError(arg + " needs a value");

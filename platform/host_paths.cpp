@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -250,11 +250,11 @@ std::optional<std::string> windowsPathOf(const HostLayout& layout,
         return std::nullopt;
     std::optional<std::string> best;
     std::size_t bestDepth = 0;
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator(layout.dosDevices(), fs::directory_options::skip_permission_denied,
-                                error)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(
+             layout.dosDevices(), fs::directory_options::skip_permission_denied, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() != 2 || name[1] != ':' || !std::isalpha(static_cast<unsigned char>(name[0])))
+        if (name.size() != 2 || name[1] != ':' ||
+            !std::isalpha(static_cast<unsigned char>(name[0])))
             continue;
         std::error_code rootError;
         const fs::path root = fs::weakly_canonical(entry.path(), rootError);
@@ -269,9 +269,9 @@ std::optional<std::string> windowsPathOf(const HostLayout& layout,
         const std::optional<std::string> spelled = spelledInAnsi(below);
         if (!spelled)
             continue;
-        std::string shown = std::string(1, static_cast<char>(std::tolower(
-                                               static_cast<unsigned char>(name[0])))) +
-                            ":\\";
+        std::string shown =
+            std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])))) +
+            ":\\";
         if (*spelled != ".")
             shown += *spelled;
         std::replace(shown.begin(), shown.end(), '/', '\\');

@@ -39,7 +39,7 @@ ImportReport applySavedFile(const SavedFileContent& content, OptionWriter& value
             runLeaveCheck(found.field, values, gamma, decimalSeparator, [&reset] { reset = true; });
         } catch (const AppError& error) {
             report.problems.push_back(
-                {found.line, found.field, withDisplayStop(error.what()), found.text});
+                {found.line, found.field, withDisplayStop(error.what()), found.text, std::nullopt});
             continue;
         }
         if (reset)

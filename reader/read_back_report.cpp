@@ -85,9 +85,9 @@ std::string readableFieldName(std::string_view field) {
 
 std::string readBackReport(std::string_view shownPath, const SavedFileContent& content,
                            const ImportReport& report, bool ownAliasesTaken) {
-    std::string text = "Read " + std::string(shownPath) + " (" + std::string(kindName(content.kind)) +
-                       ") into the page \"" + std::string(pageCaption(pageOf(content.kind))) +
-                       "\".\n";
+    std::string text = "Read " + std::string(shownPath) + " (" +
+                       std::string(kindName(content.kind)) + ") into the page \"" +
+                       std::string(pageCaption(pageOf(content.kind))) + "\".\n";
 
     if (content.kind == SavedFileKind::Alias) {
         std::string ticked;
@@ -117,8 +117,8 @@ std::string readBackReport(std::string_view shownPath, const SavedFileContent& c
                 continue;
             text += "  line " + std::to_string(problem.line) + ": " +
                     readableFieldName(problem.field) + ": " + quoted(problem.text) +
-                    " was refused (" + problem.message + "), reset to " +
-                    quoted(*problem.resetTo) + '\n';
+                    " was refused (" + problem.message + "), reset to " + quoted(*problem.resetTo) +
+                    '\n';
         }
     }
     if (kept > 0) {

@@ -134,8 +134,8 @@ void FileImport::importFile(const QString& hostPath) {
     const bool ownAliasesTaken = !content.ownAliases.empty() && customAlias_;
     if (ownAliasesTaken)
         customAlias_->setTypedText(content.ownAliases);
-    dialogs_.showReport(&window_, fromAnsi(readBackReport(shownPath(hostPath), content, report,
-                                                          ownAliasesTaken)));
+    dialogs_.showReport(
+        &window_, fromAnsi(readBackReport(shownPath(hostPath), content, report, ownAliasesTaken)));
 }
 
 bool FileImport::eventFilter(QObject* watched, QEvent* event) {

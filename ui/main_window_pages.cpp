@@ -143,7 +143,7 @@ PageTable consolePage() {
         label("Label5", 500, 277, 78, 16, fieldCaption("ComboBox10"), "Aiming crosshair", Yellow, 15),
         choice("ComboBox12", 9, 290, 40, 24, "0=default", 5),
         // Drawn over the backdrop like the captions around it, and reached after the button above.
-        {"CheckBox21", TickBox, 260, 292, 145, 21, "Game spelling", "Write the settings under the names the game reads, so that the game takes them", Yellow, 15, 24, true},
+        {"CheckBox21", TickBox, 260, 292, 145, 21, "Game spelling", "Write the settings under the names the game reads, so that the game takes them", Yellow, 15, 24, true, false},
         label("Label12", 57, 301, 75, 16, fieldCaption("ComboBox12"), "Will give a bowl of light around projectiles", Yellow, 15),
         label("Label26", 498, 313, 88, 16, fieldCaption("ComboBox25"), "Dropdown speed of console", Yellow, 15),
         choice("ComboBox25", 592, 313, 39, 24, "3=default", 17),

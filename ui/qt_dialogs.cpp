@@ -2,16 +2,16 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -75,7 +75,8 @@ void QtDialogs::showReport(QWidget* parent, const QString& text) {
     const QScreen* screen = parent != nullptr && parent->screen() != nullptr
                                 ? parent->screen()
                                 : QGuiApplication::primaryScreen();
-    const QSize available = screen != nullptr ? screen->availableGeometry().size() : QSize(800, 600);
+    const QSize available =
+        screen != nullptr ? screen->availableGeometry().size() : QSize(800, 600);
     const int margin = 4 * metrics.averageCharWidth();
     const int width = std::min(widest + margin + view->verticalScrollBar()->sizeHint().width(),
                                available.width() * 2 / 3);

@@ -145,11 +145,27 @@ TEST(CliApp, HelpDescribesActionsCommandsAndExitStatus) {
     const CliRun r = run({"--help"});
     EXPECT_EQ(r.status, kExitOk);
     EXPECT_EQ(r.err, "");
-    for (const char* part :
-         {"setwright-cli [ACTION]... COMMAND [-o FILE]", "--set NAME=TEXT", "--tick NAME",
-          "--untick NAME", "3dfx", "console", "alias", "startup", "plain-start", "dedicated-server",
-          "listen-server", "CR LF", "Exit status", "--game-spelling", "names the game reads",
-          "letter case", "fields", "--format", "readable name", "SST_GRXCLK", "hostname"}) {
+    for (const char* part : {"setwright-cli [ACTION]... COMMAND [-o FILE]",
+                             "--set NAME=TEXT",
+                             "--tick NAME",
+                             "--untick NAME",
+                             "3dfx",
+                             "console",
+                             "alias",
+                             "startup",
+                             "plain-start",
+                             "dedicated-server",
+                             "listen-server",
+                             "CR LF",
+                             "Exit status",
+                             "--game-spelling",
+                             "names the game reads",
+                             "letter case",
+                             "fields",
+                             "--format",
+                             "readable name",
+                             "SST_GRXCLK",
+                             "hostname"}) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(run({"--set", "Edit1=x", "alias", "--help"}).out, r.out);

@@ -49,12 +49,24 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("highlighted");
-        QTest::newRow("mouse speed default") << "ComboBox22" << "" << "0.022";
-        QTest::newRow("field of view default") << "ComboBox11" << "" << "90";
-        QTest::newRow("gamma default") << "ComboBox7" << "" << "1.00";
-        QTest::newRow("texture mode default") << "ComboBox16" << "" << "gl_linear_mipmap_nearest";
-        QTest::newRow("typed choice") << "ComboBox11" << "150" << "150";
-        QTest::newRow("typed text that is no choice") << "ComboBox11" << "95" << "";
+        QTest::newRow("mouse speed default") << "ComboBox22"
+                                             << ""
+                                             << "0.022";
+        QTest::newRow("field of view default") << "ComboBox11"
+                                               << ""
+                                               << "90";
+        QTest::newRow("gamma default") << "ComboBox7"
+                                       << ""
+                                       << "1.00";
+        QTest::newRow("texture mode default") << "ComboBox16"
+                                              << ""
+                                              << "gl_linear_mipmap_nearest";
+        QTest::newRow("typed choice") << "ComboBox11"
+                                      << "150"
+                                      << "150";
+        QTest::newRow("typed text that is no choice") << "ComboBox11"
+                                                      << "95"
+                                                      << "";
     }
 
     void anOpenListHighlightsTheChoiceTheBoxShows() {

@@ -81,17 +81,18 @@ private slots:
         QCOMPARE(comboText("ComboBox16"), QStringLiteral("gl_nearest"));
         QCOMPARE(comboText("ComboBox10"), QStringLiteral("0")); // 7 failed its check: reset
         QCOMPARE(run_->dialogs().shown.size(), 1);
-        QCOMPARE(run_->dialogs().shown.front(),
-                 QStringLiteral("Read ") + QDir::toNativeSeparators(config) +
-                     QStringLiteral(" (console settings) into the page \"quake2 console options\".\n"
-                                    "\nSet: 2 values\n"
-                                    "  Field of Vision: \"130\"\n"
-                                    "  Gl_texturemode: \"gl_nearest\"\n"
-                                    "\nReset: 1 value\n"
-                                    "  line 3: Set crosshair: \"7\" was refused (You must enter a "
-                                    "valid value), reset to \"0\"\n"
-                                    "\nSkipped: 1 line\n"
-                                    "  line 2: bind mouse1 +attack\n"));
+        QCOMPARE(
+            run_->dialogs().shown.front(),
+            QStringLiteral("Read ") + QDir::toNativeSeparators(config) +
+                QStringLiteral(" (console settings) into the page \"quake2 console options\".\n"
+                               "\nSet: 2 values\n"
+                               "  Field of Vision: \"130\"\n"
+                               "  Gl_texturemode: \"gl_nearest\"\n"
+                               "\nReset: 1 value\n"
+                               "  line 3: Set crosshair: \"7\" was refused (You must enter a "
+                               "valid value), reset to \"0\"\n"
+                               "\nSkipped: 1 line\n"
+                               "  line 2: bind mouse1 +attack\n"));
     }
 
     // A game folder that is not there would be offered as a file name; the dialog starts in the
@@ -131,7 +132,8 @@ private slots:
         QVERIFY2(report.contains(QStringLiteral("\nKept as read, not a number: 1 value\n"
                                                 "  line 153: M_pitch: 'abc'")),
                  qPrintable(report));
-        QVERIFY(report.contains(QStringLiteral("\nSkipped: 150 lines\n  line 1: bind 0 +attack\n")));
+        QVERIFY(
+            report.contains(QStringLiteral("\nSkipped: 150 lines\n  line 1: bind 0 +attack\n")));
         QVERIFY2(!report.contains(QStringLiteral("ComboBox")), qPrintable(report));
     }
 
@@ -213,10 +215,9 @@ private slots:
                                           QByteArray("SET SST_GRXCLK=62\r\n\0\x01\x02", 22));
         QVERIFY(drop(&form(), {picture}));
         QCOMPARE(comboText("ComboBox1"), QStringLiteral("57"));
-        QCOMPARE(run_->dialogs().shown,
-                 QStringList{QStringLiteral("error: Cannot import ") +
-                             QDir::toNativeSeparators(picture) +
-                             QStringLiteral(": not a text file.")});
+        QCOMPARE(run_->dialogs().shown, QStringList{QStringLiteral("error: Cannot import ") +
+                                                    QDir::toNativeSeparators(picture) +
+                                                    QStringLiteral(": not a text file.")});
     }
 };
 

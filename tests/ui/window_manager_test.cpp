@@ -9,12 +9,12 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScreen>
-#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace setwright;
 using namespace setwright::test;
@@ -90,9 +90,9 @@ private slots:
             return (frame.center() - screen.center()).manhattanLength();
         };
         // A few pixels for the window manager's frame and rounding.
-        QVERIFY2(offCentre(question) <= 16, qPrintable(QStringLiteral("question at %1,%2")
-                                                           .arg(question.x())
-                                                           .arg(question.y())));
+        QVERIFY2(
+            offCentre(question) <= 16,
+            qPrintable(QStringLiteral("question at %1,%2").arg(question.x()).arg(question.y())));
         QVERIFY2(offCentre(error) <= 16,
                  qPrintable(QStringLiteral("error at %1,%2").arg(error.x()).arg(error.y())));
     }
