@@ -78,12 +78,12 @@ std::vector<std::string> closeMatches(const std::string& name) {
         const std::string have = lowered(candidate);
         const bool close =
             !wanted.empty() &&
-            (have.find(wanted) != std::string::npos ||
+            ((wanted.size() >= 2 && have.find(wanted) != std::string::npos) ||
              (wanted.size() >= 3 && wanted.find(have) != std::string::npos) ||
-             editDistance(have, wanted) <= std::max<std::size_t>(1, wanted.size() / 4));
-        std::string text = described(candidate, field);
-        if (close && seen.insert(text).second)
-            matches.push_back(std::move(text));
+             editDistance(have, wanted) <= (wanted.size() >= 3 ? 2U : 1U));
+        // One entry per name whatever its letter case ("Fov" and "fov").
+        if (close && seen.insert(have + '\t' + std::string(field)).second)
+            matches.push_back(described(candidate, field));
     };
     for (const FieldDefinition& field : optionCatalogue())
         consider(field.name, field.name);

@@ -39,7 +39,7 @@ std::string writes(const FieldDefinition& field) {
             return "3dfx " + std::string(setting.variable);
     }
     if (field.name == "ComboBox7")
-        return "3dfx SST_RGAMMA/SST_GGAMMA/SST_BGAMMA (the colour selected)";
+        return "3dfx SST_RGAMMA, SST_GGAMMA or SST_BGAMMA";
     if (field.kind == FieldKind::RadioButton)
         return "selects the gamma colour";
     for (const ConsoleSetting& setting : kConsoleSettings) {

@@ -52,10 +52,10 @@ TEST(ReadBackReport, NamesFieldsByTheirCaptionsAndGroupsWhatHappened) {
 }
 
 TEST(ReadBackReport, AliasBlocksAreNamedByTheirTickBoxes) {
-    const std::string report = reportOf("\r\nbind mwhl +flashlight\r\n"
+    const std::string report = reportOf("\r\nbind q +attack\r\n"
+                                        "bind mwhl +flashlight\r\n"
                                         "alias \"+flashlight\" \"cl_testlights 1\"\r\n"
-                                        "alias \"-flashlight\" \"cl_testlights 0\"\r\n"
-                                        "bind q +attack\r\n",
+                                        "alias \"-flashlight\" \"cl_testlights 0\"\r\n\r\n\r\n",
                                         true);
     EXPECT_NE(report.find("into the page \"Alias enhancements\".\n\nBlocks ticked: CL_testlights.\n"
                           "Your own aliases are in \"Create your own alias\".\n"),
