@@ -26,9 +26,10 @@ std::vector<NamedField> readableNameTable() {
             table.push_back({setting.variable, setting.field});
     }
     for (const ConsoleSetting& setting : kConsoleSettings) {
-        table.push_back({setting.programName, setting.field});
+        // The game's spelling first: the one offered among close matches.
         if (!setting.gameName.empty())
             table.push_back({setting.gameName, setting.field});
+        table.push_back({setting.programName, setting.field});
     }
     for (const StartupArgument& argument : kStartupArguments)
         table.push_back({argument.argument, argument.field});
