@@ -113,7 +113,7 @@ private slots:
         QByteArray bytes;
         for (int i = 0; i < 150; ++i)
             bytes += "bind " + QByteArray::number(i) + " +attack\n";
-        bytes += "set fov \"110\"\nset cl_maxfps 5\nset m_pitch abc\n";
+        bytes += "set fov \"110\"\nset cl_maxfps 5\nset crosshair abc\n";
         std::filesystem::create_directories(hostPath("c:\\quake2\\baseq2"));
         const std::filesystem::path file = hostPath("c:\\quake2\\baseq2\\config.cfg");
         QFile out(QString::fromStdString(file.string()));
@@ -126,11 +126,12 @@ private slots:
         QVERIFY2(report.startsWith(QStringLiteral("Read c:\\quake2\\baseq2\\config.cfg (")),
                  qPrintable(report));
         QVERIFY(report.contains(QStringLiteral("\nSet: 1 value\n  Field of Vision: \"110\"\n")));
-        QVERIFY(report.contains(
+        QVERIFY2(report.contains(
             QStringLiteral("\nReset: 1 value\n  line 152: Cl_maxfps: \"5\" was refused (You must "
-                           "enter a valid value), reset to \"1000\"\n")));
+                           "enter a valid value), reset to \"1000\"\n")),
+                 qPrintable(report));
         QVERIFY2(report.contains(QStringLiteral("\nKept as read, not a number: 1 value\n"
-                                                "  line 153: M_pitch: 'abc'")),
+                                                "  line 153: Set crosshair: 'abc'")),
                  qPrintable(report));
         QVERIFY(
             report.contains(QStringLiteral("\nSkipped: 150 lines\n  line 1: bind 0 +attack\n")));
