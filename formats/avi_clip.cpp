@@ -266,7 +266,8 @@ std::span<const std::uint8_t> AviClip::frameData(int index) const {
 }
 
 ClipDecoder::ClipDecoder(const AviClip& clip)
-    : clip_(clip), pixels_(static_cast<std::size_t>(clip.width()) * clip.height()) {
+    : clip_(clip),
+      pixels_(static_cast<std::size_t>(clip.width()) * static_cast<std::size_t>(clip.height())) {
     if (clip.bitCount() == 8)
         indices_.resize(pixels_.size());
     restart();
@@ -306,11 +307,11 @@ void ClipDecoder::decodeRgb(std::span<const std::uint8_t> data) {
     for (int row = 0; row < height; ++row) {
         const int stored = clip_.topDown() ? row : height - 1 - row;
         const std::uint8_t* src = data.data() + static_cast<std::size_t>(stored) * rowBytes;
-        std::uint32_t* dst = pixels_.data() + static_cast<std::size_t>(row) * width;
+        std::uint32_t* dst = pixels_.data() + static_cast<std::size_t>(row * width);
         for (int x = 0; x < width; ++x) {
             switch (clip_.bitCount()) {
             case 8:
-                indices_[static_cast<std::size_t>(row) * width + x] = src[x];
+                indices_[static_cast<std::size_t>(row * width + x)] = src[x];
                 dst[x] = clip_.palette()[src[x]];
                 break;
             case 16: {
@@ -320,7 +321,7 @@ void ClipDecoder::decodeRgb(std::span<const std::uint8_t> data) {
                 break;
             }
             default: {
-                const std::uint8_t* p = src + static_cast<std::size_t>(x) * (clip_.bitCount() / 8);
+                const std::uint8_t* p = src + static_cast<std::size_t>(x * (clip_.bitCount() / 8));
                 dst[x] = 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 |
                          static_cast<std::uint32_t>(p[1]) << 8 | p[0];
                 break;

@@ -417,15 +417,15 @@ bool RegistryKeyNode::removeSubkey(std::string_view part) {
 }
 
 const RegistryValue* RegistryKeyNode::findValue(std::string_view valueName) const {
-    for (const auto& [name, value] : values)
-        if (sameName(name, valueName))
+    for (const auto& [heldName, value] : values)
+        if (sameName(heldName, valueName))
             return &value;
     return nullptr;
 }
 
 void RegistryKeyNode::setValue(std::string_view valueName, RegistryValue value) {
-    for (auto& [name, held] : values)
-        if (sameName(name, valueName)) {
+    for (auto& [heldName, held] : values)
+        if (sameName(heldName, valueName)) {
             held = std::move(value);
             return;
         }

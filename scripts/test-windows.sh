@@ -2,6 +2,7 @@
 # Cross-builds the core, platform and CLI for 64-bit Windows with their tests and runs them under
 # Wine, in a fresh Wine prefix inside the build folder.
 # Usage: scripts/test-windows.sh [BUILD-FOLDER [HOST-BUILD-FOLDER]]
+# SETWRIGHT_WERROR=ON in the environment builds with warnings as errors (scripts/test.sh does).
 # With a Linux build of the same source, the tests also compare the generated files and every
 # command's output with that build's.
 set -eu
@@ -37,7 +38,8 @@ launcher=""
 if command -v ccache >/dev/null 2>&1; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_GUI=OFF -DSETWRIGHT_TESTS=ON \
-    -DSETWRIGHT_HOST_BUILD="$host_build" $launcher >/dev/null
+    -DSETWRIGHT_HOST_BUILD="$host_build" -DSETWRIGHT_WERROR="${SETWRIGHT_WERROR:-OFF}" \
+    $launcher >/dev/null
 cmake --build "$build" -j"$jobs"
 # Now and then Wine fails to start one of the 400-odd test processes: it ends at once, before the
 # program has printed a line (seen once in about ten runs, never the same test). A failed test runs

@@ -1,14 +1,15 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the normal build, its install and Debian
-# package, then the core and platform again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the core, platform and CLI cross-built for Windows and tested under Wine, then a bounded
-# fuzz run.
+# Installs what is missing, builds, and runs every test: the format check, the normal build, its
+# install and Debian package, then the core and platform again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the core, platform and CLI cross-built for Windows and tested
+# under Wine, then a bounded fuzz run.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-jobs="$(nproc)"
-start=$(date +%s)
-phase() { echo "== $1 (at $(($(date +%s) - start)) s)"; }
+. scripts/phases.sh
+
+phase "format check (clang-format)"
+scripts/check-format.sh
 
 phase "build and test (Release)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -71,7 +71,8 @@ std::string convert(const char* to, const char* from, std::string_view in, unsig
 std::string toAnsi(const QString& text) {
     // UTF-32 input makes every character one 4-byte unit, so a replacement covers exactly one.
     const QList<uint> ucs4 = text.toUcs4();
-    std::string in(reinterpret_cast<const char*>(ucs4.constData()), ucs4.size() * sizeof(uint));
+    std::string in(reinterpret_cast<const char*>(ucs4.constData()),
+                   static_cast<std::size_t>(ucs4.size()) * sizeof(uint));
     return convert("WINDOWS-1252", "UTF-32LE", in, 4, "?");
 }
 

@@ -57,7 +57,8 @@ Bytes streamHeader(const AviVideo& video) {
 
 Bytes streamFormat(const AviVideo& video) {
     Bytes f;
-    const std::uint32_t rowBytes = ((video.width * video.bitCount + 31u) / 32u) * 4u;
+    const std::uint32_t rowBytes =
+        ((static_cast<std::uint32_t>(video.width * video.bitCount) + 31u) / 32u) * 4u;
     putU32(f, 40);
     putI32(f, video.width);
     putI32(f, video.height);
@@ -113,7 +114,8 @@ Bytes storeIndexedRows(const std::vector<std::uint8_t>& topDown, int width, int 
     for (int y = 0; y < height; ++y) {
         const auto src = topDown.begin() + static_cast<std::ptrdiff_t>(y) * width;
         std::copy(src, src + width,
-                  out.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * stride));
+                  out.begin() + static_cast<std::ptrdiff_t>(
+                                    static_cast<std::size_t>(height - 1 - y) * stride));
     }
     return out;
 }

@@ -182,10 +182,10 @@ std::vector<Shape> emblemShapes(const EmblemPose& pose) {
 EmblemRaster rasterise(const std::vector<Shape>& shapes, int width, int height,
                        const Placement& placement, int samplesPerAxis) {
     const int n = samplesPerAxis;
-    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::vector<std::array<int, kMaterialCount>> counts(pixels, std::array<int, kMaterialCount>{});
     std::vector<double> sums(pixels, 0.0);
-    std::vector<int> owner(static_cast<std::size_t>(width) * n);
+    std::vector<int> owner(static_cast<std::size_t>(width * n));
     std::vector<double> crossings;
 
     for (int py = 0; py < height; ++py) {
@@ -220,10 +220,10 @@ EmblemRaster rasterise(const std::vector<Shape>& shapes, int width, int height,
                 const int s = owner[static_cast<std::size_t>(k)];
                 if (s < 0)
                     continue;
-                const std::size_t pixel = static_cast<std::size_t>(py) * width + k / n;
+                const std::size_t pixel = static_cast<std::size_t>(py * width + k / n);
                 const Shape& shape = shapes[static_cast<std::size_t>(s)];
                 const Point p{((k + 0.5) / n - placement.centreX) / placement.scale, ey};
-                counts[pixel][static_cast<int>(shape.material)] += 1;
+                counts[pixel][static_cast<std::size_t>(shape.material)] += 1;
                 sums[pixel] += clamp01(shape.shade(p));
             }
         }

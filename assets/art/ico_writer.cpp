@@ -10,7 +10,8 @@ Bytes writeIco(const std::vector<std::uint8_t>& indices, const std::vector<bool>
         throw std::invalid_argument("icon size out of range");
     const std::size_t colourStride = (static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
     const std::size_t maskStride = ((static_cast<std::size_t>(width) + 31) / 32) * 4;
-    const std::size_t imageSize = 40 + 256 * 4 + (colourStride + maskStride) * height;
+    const std::size_t rows = static_cast<std::size_t>(height);
+    const std::size_t imageSize = 40 + 256 * 4 + (colourStride + maskStride) * rows;
 
     Bytes out;
     putU16(out, 0); // reserved
@@ -31,7 +32,7 @@ Bytes writeIco(const std::vector<std::uint8_t>& indices, const std::vector<bool>
     putU16(out, 1);
     putU16(out, 8);
     putU32(out, 0);
-    putU32(out, static_cast<std::uint32_t>((colourStride + maskStride) * height));
+    putU32(out, static_cast<std::uint32_t>((colourStride + maskStride) * rows));
     putU32(out, 0);
     putU32(out, 0);
     putU32(out, 256);
@@ -44,14 +45,14 @@ Bytes writeIco(const std::vector<std::uint8_t>& indices, const std::vector<bool>
     }
     for (int y = height - 1; y >= 0; --y) {
         for (std::size_t x = 0; x < colourStride; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * width + x;
+            const std::size_t i = static_cast<std::size_t>(y * width) + x;
             out.push_back(x < static_cast<std::size_t>(width) && !transparent[i] ? indices[i] : 0);
         }
     }
     for (int y = height - 1; y >= 0; --y) {
         Bytes row(maskStride, 0);
         for (int x = 0; x < width; ++x)
-            if (transparent[static_cast<std::size_t>(y) * width + x])
+            if (transparent[static_cast<std::size_t>(y * width + x)])
                 row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
         out.insert(out.end(), row.begin(), row.end());
     }

@@ -45,7 +45,7 @@ static void append(Bytes& out, const RiffChunk& chunk) {
         out.insert(out.end(), chunk.data.begin(), chunk.data.end());
     }
     const auto size = static_cast<std::uint32_t>(out.size() - start);
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         out[sizeAt + i] = static_cast<std::uint8_t>(size >> (8 * i));
     if (size % 2 != 0)
         out.push_back(0);

@@ -53,7 +53,7 @@ void encodeRow(const std::uint8_t* row, std::size_t width, Bytes& out) {
 Bytes encodeRle8(const std::vector<std::uint8_t>& topDown, int width, int height) {
     Bytes out;
     for (int y = height - 1; y >= 0; --y) {
-        encodeRow(topDown.data() + static_cast<std::size_t>(y) * width,
+        encodeRow(topDown.data() + static_cast<std::size_t>(y * width),
                   static_cast<std::size_t>(width), out);
         out.push_back(0);
         out.push_back(y == 0 ? 1 : 0);

@@ -70,7 +70,7 @@ void drawEmblem(QImage& image) {
     for (int y = 0; y < kHeight; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < kWidth; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * kWidth + x;
+            const std::size_t i = static_cast<std::size_t>(y * kWidth + x);
             if (raster.material[i] < 0)
                 continue;
             const art::Rgb c = art::materialColour(static_cast<art::Material>(raster.material[i]),

@@ -47,7 +47,7 @@ QImage drawIcon(int size) {
     for (int y = 0; y < size; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * size + x;
+            const std::size_t i = static_cast<std::size_t>(y * size + x);
             const double coverage = raster.coverage[i];
             if (raster.material[i] < 0 || coverage <= 0)
                 continue;

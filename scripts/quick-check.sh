@@ -1,0 +1,26 @@
+#!/bin/sh
+# The day-to-day check: the format check, an incremental Release build (the
+# same build folder and options as scripts/test.sh, through ccache when it is installed) and every
+# test except the install and package checks and the Windows leg under Wine. Extra arguments go
+# to ctest, for example: scripts/quick-check.sh -R choice_box
+set -eu
+cd "$(dirname "$0")/.."
+. scripts/phases.sh
+
+phase "format check (clang-format)"
+scripts/check-format.sh
+
+phase "build (Release)"
+launcher=""
+if command -v ccache >/dev/null 2>&1; then
+    launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+    # One cache for every checkout of the project on this machine.
+    CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
+    export CCACHE_BASEDIR
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $launcher >/dev/null
+cmake --build build -j"$jobs"
+
+phase "tests (no install check, no Windows leg)"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs" "$@"
+phase "quick check passed"
