@@ -78,10 +78,9 @@ std::vector<std::string> closeMatches(const std::string& name) {
     auto consider = [&](std::string_view candidate, std::string_view field) {
         const std::string have = lowered(candidate);
         const bool close =
-            !wanted.empty() &&
-            ((wanted.size() >= 2 && have.find(wanted) != std::string::npos) ||
-             (wanted.size() >= 3 && wanted.find(have) != std::string::npos) ||
-             editDistance(have, wanted) <= (wanted.size() >= 3 ? 2U : 1U));
+            !wanted.empty() && ((wanted.size() >= 2 && have.find(wanted) != std::string::npos) ||
+                                (wanted.size() >= 3 && wanted.find(have) != std::string::npos) ||
+                                editDistance(have, wanted) <= (wanted.size() >= 3 ? 2U : 1U));
         // One entry per name whatever its letter case ("Fov" and "fov").
         if (close && seen.insert(have + '\t' + std::string(field)).second)
             matches.push_back(described(candidate, field));

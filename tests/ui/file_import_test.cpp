@@ -126,9 +126,9 @@ private slots:
         QVERIFY2(report.startsWith(QStringLiteral("Read c:\\quake2\\baseq2\\config.cfg (")),
                  qPrintable(report));
         QVERIFY(report.contains(QStringLiteral("\nSet: 1 value\n  Field of Vision: \"110\"\n")));
-        QVERIFY2(report.contains(
-            QStringLiteral("\nReset: 1 value\n  line 152: Cl_maxfps: \"5\" was refused (You must "
-                           "enter a valid value), reset to \"1000\"\n")),
+        QVERIFY2(report.contains(QStringLiteral(
+                     "\nReset: 1 value\n  line 152: Cl_maxfps: \"5\" was refused (You must "
+                     "enter a valid value), reset to \"1000\"\n")),
                  qPrintable(report));
         QVERIFY2(report.contains(QStringLiteral("\nKept as read, not a number: 1 value\n"
                                                 "  line 153: Set crosshair: 'abc'")),
