@@ -128,6 +128,7 @@ const FieldDefinition& lookUpField(const std::string& name) {
         return *findField(fields.front());
     if (fields.size() > 1) {
         std::vector<std::string> choices;
+        choices.reserve(fields.size());
         for (std::string_view field : fields)
             choices.emplace_back(field);
         throw UsageError("field name '" + name + "' is ambiguous; it names " + listed(choices) +
