@@ -2,6 +2,7 @@
 
 #include "actions/install_data.h"
 #include "model/app_error.h"
+#include "platform/leftovers.h"
 #include "platform/replace_file.h"
 
 #include <cerrno>
@@ -42,22 +43,28 @@ void installMissingData(const fs::path& folder, const fs::path& shownFolder) {
     }
 }
 
+// Where a failure to make drive c: is shown: the first data file, where it is meant to be (never
+// the folder it is built in, which the player never sees).
+fs::path firstDataFileIn(const fs::path& driveC) {
+    return installFolderIn(driveC) / std::string(installDataFiles().front().name);
+}
+
 // A new folder beside drive_c with a fresh name (mode 0777 less the umask, as mkdir gives).
-fs::path makeBuildingFolder(const fs::path& home) {
+fs::path makeBuildingFolder(const fs::path& home, const fs::path& driveC) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path folder = home / (".drive_c-" + randomLetters(8));
+        fs::path folder = home / (".drive_c-" + randomLetters(kTemporaryLetters));
         if (::mkdir(folder.c_str(), 0777) == 0)
             return folder;
         if (errno != EEXIST)
-            failInstalling(folder, std::strerror(errno));
+            failInstalling(firstDataFileIn(driveC), std::strerror(errno));
     }
-    failInstalling(home / ".drive_c-", "no free name");
+    failInstalling(firstDataFileIn(driveC), "no free name for a folder to build it in");
 }
 
 void buildDriveC(const fs::path& home, const fs::path& driveC) {
     std::error_code ec;
     fs::create_directories(home, ec);
-    const fs::path building = makeBuildingFolder(home);
+    const fs::path building = makeBuildingFolder(home, driveC);
     try {
         fs::create_directories(installFolderIn(building), ec);
         installMissingData(installFolderIn(building), installFolderIn(driveC));
@@ -69,7 +76,7 @@ void buildDriveC(const fs::path& home, const fs::path& driveC) {
         const int error = errno;
         fs::remove_all(building, ec);
         if (error != EEXIST && error != ENOTEMPTY) // else another copy was first
-            failInstalling(driveC, std::strerror(error));
+            failInstalling(firstDataFileIn(driveC), std::strerror(error));
     }
 }
 
@@ -77,6 +84,8 @@ void buildDriveC(const fs::path& home, const fs::path& driveC) {
 
 void ensureOwnDriveC(const HostLayout& layout) {
     const fs::path driveC = layout.home / "drive_c";
+    // Folders of copies killed while building drive c:.
+    removeLeftovers(layout.home, ".drive_c-", "", LeftoverKind::Folder);
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(driveC, ec)))
         buildDriveC(layout.home, driveC);

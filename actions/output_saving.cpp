@@ -2,6 +2,7 @@
 
 #include "model/app_error.h"
 #include "platform/replace_file.h"
+#include "platform/windows_names.h"
 
 namespace setwright {
 
@@ -33,6 +34,8 @@ void saveLines(const HostLayout& layout, const std::string& path,
 }
 
 void saveText(const HostLayout& layout, const std::string& path, std::string_view text) {
+    if (std::optional<std::string> problem = refusedWindowsPath(path))
+        throw AppError("Cannot create file " + path + ": " + *problem);
     saveTextToHostFile(path.empty() ? std::filesystem::path() : hostPath(layout, path), path, text);
 }
 

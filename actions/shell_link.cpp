@@ -3,6 +3,7 @@
 #include "formats/shell_link_format.h"
 #include "model/ascii_text.h"
 #include "platform/replace_file.h"
+#include "platform/windows_names.h"
 
 namespace setwright {
 namespace {
@@ -19,6 +20,11 @@ void checkLength(const std::string& text, std::size_t limit, const char* what) {
     if (text.size() > limit)
         throw AppError(std::string("Shortcut ") + what + " longer than " + std::to_string(limit) +
                        " characters");
+}
+
+// "c:\..." (or "c:/..."): a folder named from a drive's root.
+bool fromDriveRoot(std::string_view folder) {
+    return folder.size() >= 3 && startsWithDrive(folder) && (folder[2] == '\\' || folder[2] == '/');
 }
 
 } // namespace
@@ -57,18 +63,7 @@ void PBShellLink::write() {
     content.workingDir = workingDir_;
     content.arguments = arguments_;
     content.iconFile = iconFile_;
-    if (!desktopFolder_.empty()) {
-        // The desktop always exists on Windows; a host may not have made it yet. A name holding
-        // "?" is one Windows-1252 could not spell (or one no Windows folder can have): making it
-        // would put the shortcuts into a folder of another name.
-        std::filesystem::path desktop = hostPath(layout_, desktopFolder_);
-        std::error_code ec;
-        if (!std::filesystem::is_directory(desktop, ec)) {
-            if (desktopFolder_.find('?') != std::string::npos)
-                throw AppError("Cannot find the desktop folder " + desktopFolder_);
-            std::filesystem::create_directories(desktop, ec);
-        }
-    }
+    prepareDesktop();
     try {
         if (fileName_.empty())
             throw FileReplaceError(FileReplaceError::Stage::Create, "no file name");
@@ -76,6 +71,34 @@ void PBShellLink::write() {
     } catch (const FileReplaceError&) {
         throw EPBShellLink("Write error.");
     }
+}
+
+// A shortcut goes onto the desktop or nowhere: without a recorded desktop, or with one that is not
+// a full local path, it would land in a drive's root or in the current folder.
+void PBShellLink::prepareDesktop() const {
+    if (desktopFolder_.empty())
+        throw AppError("No desktop folder is recorded in the registry");
+    if (desktopFolder_.starts_with("\\\\") || desktopFolder_.starts_with("//"))
+        throw AppError("The desktop folder " + desktopFolder_ + " is on the network");
+    const bool hostFolder = !kWindowsPathsAreHostPaths && desktopFolder_.starts_with('/');
+    if (!hostFolder && !fromDriveRoot(desktopFolder_))
+        throw AppError("The desktop folder " + desktopFolder_ + " is not a full path");
+    if (std::optional<std::string> problem = refusedWindowsPath(desktopFolder_))
+        throw AppError("Cannot find the desktop folder " + desktopFolder_ + ": " + *problem);
+
+    // The desktop always exists on Windows; a host may not have made it yet, and it is made on a
+    // drive that exists (making it on another would make that drive a plain folder). A name
+    // holding "?" is one Windows-1252 could not spell (or one no Windows folder can have):
+    // making it would put the shortcuts into a folder of another name.
+    const std::filesystem::path desktop = hostPath(layout_, desktopFolder_);
+    std::error_code ec;
+    if (std::filesystem::is_directory(desktop, ec))
+        return;
+    const bool driveThere = hostFolder || std::filesystem::is_directory(
+                                              hostPath(layout_, desktopFolder_.substr(0, 3)), ec);
+    if (!driveThere || desktopFolder_.find('?') != std::string::npos)
+        throw AppError("Cannot find the desktop folder " + desktopFolder_);
+    std::filesystem::create_directories(desktop, ec); // a failure shows as the write's own
 }
 
 } // namespace setwright

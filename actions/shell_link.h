@@ -31,7 +31,7 @@ public:
     void setIconFile(std::string iconFile) { iconFile_ = std::move(iconFile); }
     // Applies the file name rule: a name equal to the name held changes nothing;
     // otherwise the name is the Shell Folders "Desktop" value (read without creating the key; ""
-    // when missing, which puts the file in the root of drive c:), "\", and the part after the given
+    // when missing, which write() refuses), "\", and the part after the given
     // name's last "\" or ":"; ".lnk" is appended unless it ends in ".lnk" (any case); a bare
     // ".lnk" file part leaves the name empty.
     void setFileName(const std::string& givenName);
@@ -45,11 +45,14 @@ public:
     // Writes the shortcut at fileName(), replacing an existing file whole (temporary file and
     // rename). A text over its limit throws AppError naming the text and the limit (for example
     // "Shortcut arguments are longer than 1023 characters") and writes nothing; so does a desktop
-    // folder that is missing and cannot be made under its own name ("Cannot find the desktop
+    // folder that is not recorded, not a full local path (relative, on the network), or missing
+    // and not to be made under its own name or on a drive that exists ("Cannot find the desktop
     // folder <name>"); a file that cannot be written throws EPBShellLink("Write error.").
     void write();
 
 private:
+    void prepareDesktop() const;
+
     Registry* registry_;
     HostLayout layout_;
     std::string fileName_;

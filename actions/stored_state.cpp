@@ -26,11 +26,11 @@ std::optional<std::string> removeProgramKey(Registry& registry,
         heldStore->close();
         heldStore.reset();
     }
-    if (registry.deleteKeyTree(programKey))
+    // A key that was not there is gone all the same; asking again afterwards could see one
+    // that a running copy has made since.
+    if (registry.deleteKeyTree(programKey) != KeyDeletion::Failed)
         return std::nullopt;
     const std::string reason = registry.lastFailure();
-    if (!registry.keyExists(programKey))
-        return std::nullopt; // there was none
     return "The registry key " + std::string(programKey) + " could not be removed" +
            (reason.empty() ? std::string() : ": " + reason);
 }

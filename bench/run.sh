@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh >/dev/null
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target setwright setwright-cli baseline_window launch_measure generators_bench read_back_bench >/dev/null
+cmake --build "$build" -j"$(nproc)" --target setwright setwright-cli baseline_window launch_measure generators_bench read_back_bench hive_bench >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 home="$(mktemp -d)"
@@ -32,9 +32,20 @@ echo "| animation CPU over 10 s idle (% of one core) | $(val "$idle" cpu_percent
 for cmd in 3dfx console alias startup; do
     echo "| setwright-cli $cmd, whole process (median, ms) | $(val "$($m single 20 -- "$build/cli/setwright-cli" "$cmd")" wall_ms) | | | |"
 done
+# A registry hive of 100,000 sibling keys: the first run makes the program's keys, the rest are
+# measured.
+big="$home/big"
+mkdir -p "$big"
+{
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\r\n"Desktop"="c:\\\\windows\\\\desktop"\r\n'
+    seq 0 99999 | sed 's/.*/\r\n[HKEY_CURRENT_USER\\Software\\key&]\r\n"value"="text"\r/'
+} >"$big/user.reg"
+SETWRIGHT_HOME="$big" "$build/cli/setwright-cli" startup --write >/dev/null
+echo "| setwright-cli startup --write, 100,000-key hive (median, ms) | $(val "$(SETWRIGHT_HOME="$big" $m single 5 -- "$build/cli/setwright-cli" startup --write)" wall_ms) | | | < 1000 |"
 echo
 echo "In-process generation and reading back (Google Benchmark):"
 "$build/bench/generators_bench" --benchmark_format=console 2>/dev/null | grep '^BM_'
 "$build/bench/read_back_bench" --benchmark_format=console 2>/dev/null | grep '^BM_'
+"$build/bench/hive_bench" --benchmark_format=console 2>/dev/null | grep '^BM_'
 echo
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(. /etc/os-release && echo "$PRETTY_NAME")"

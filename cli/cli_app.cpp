@@ -14,6 +14,16 @@
 namespace setwright::cli {
 namespace {
 
+// What a command printed reaches its reader only once flushed; a full disk or a closed pipe shows
+// there, and a command whose output was lost has not succeeded, whatever it did besides.
+int checkedFlush(std::ostream& out, std::ostream& err, int status) {
+    out.flush();
+    if (out)
+        return status;
+    err << withDisplayStop(kStandardOutputError) << '\n';
+    return kExitFailedCheck;
+}
+
 int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std::ostream& err,
                char decimalSeparator, std::string (*argumentToAnsi)(std::string_view)) {
     std::vector<std::string> args = typedArgs;
@@ -30,8 +40,7 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
     }
     if (request.help) {
         out << helpText();
-        out.flush();
-        return kExitOk;
+        return checkedFlush(out, err, kExitOk);
     }
 
     // Every run starts as the program does: defaults, empty gamma store, fresh buffers.
@@ -62,7 +71,7 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
         err << withDisplayStop(error.what()) << '\n';
         status = kExitFailedCheck;
     }
-    return status;
+    return checkedFlush(out, err, status);
 }
 
 } // namespace

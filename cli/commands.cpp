@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/cli_app.h"
 #include "cli/output_file.h"
 #include "model/app_error.h"
 
@@ -77,7 +78,7 @@ void emitOutput(const CliContext& context, std::string_view bytes) {
     context.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     context.out.flush();
     if (!context.out) {
-        throw AppError("Cannot write to standard output");
+        throw AppError(kStandardOutputError);
     }
 }
 

@@ -4,31 +4,33 @@
 #include "cli/locale_arguments.h"
 #include "model/app_error.h"
 #include "platform/host_paths.h"
+#include "platform/regular_file.h"
+#include "platform/windows_names.h"
 #include "reader/apply_saved_file.h"
 #include "reader/saved_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace setwright::cli {
 
 namespace {
 
 std::string readBytes(const std::filesystem::path& hostFile, const std::string& path) {
-    std::ifstream file(hostFile, std::ios::binary);
-    if (!file) {
-        throw AppError("Cannot open file " + path);
-    }
-    std::string bytes;
-    // One byte more than a saved file may have is enough to refuse it.
-    bytes.resize(kMaxSavedFileSize + 1);
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad()) {
+    try {
+        return readRegularFile(hostFile, kMaxSavedFileSize);
+    } catch (const RegularFileError& error) {
+        switch (error.kind()) {
+        case RegularFileError::Kind::NotRegular:
+            throw AppError("Cannot import " + path + ": not a regular file");
+        case RegularFileError::Kind::TooLarge:
+            throw AppError("Cannot import " + path + ": too large for a settings file");
+        case RegularFileError::Kind::CannotOpen:
+            throw AppError("Cannot open file " + path);
+        case RegularFileError::Kind::CannotRead:
+            break;
+        }
         throw AppError("Cannot read file " + path);
     }
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return bytes;
 }
 
 } // namespace
@@ -38,8 +40,14 @@ bool importFile(const std::string& ansiPath, const std::string& typedPath, Optio
                 std::ostream& err) {
     const bool drivePath = namesDrivePath(ansiPath);
     const std::string& path = typedPath; // as the player typed it, in every message
-    const std::string bytes =
-        readBytes(drivePath ? hostPath(ansiPath) : pathAsTyped(typedPath), path);
+    // On Windows a drive path is the host's own, taken as typed with every character of its name.
+    if (drivePath)
+        if (std::optional<std::string> problem =
+                refusedWindowsPath(kWindowsPathsAreHostPaths ? typedPath : ansiPath))
+            throw AppError("Cannot open file " + path + ": " + *problem);
+    const std::string bytes = readBytes(
+        drivePath && !kWindowsPathsAreHostPaths ? hostPath(ansiPath) : pathAsTyped(typedPath),
+        path);
     SavedFileContent content;
     try {
         content = readSavedFile(bytes);
@@ -47,8 +55,10 @@ bool importFile(const std::string& ansiPath, const std::string& typedPath, Optio
         throw AppError("Cannot import " + path + ": " + error.what());
     }
     for (const SkippedLine& line : content.skipped) {
-        err << "setwright-cli: warning: " << path << ':' << line.line << ": skipped: " << line.text
-            << '\n';
+        err << "setwright-cli: warning: " << path << ':' << line.line << ": skipped: " << line.text;
+        if (!line.reason.empty())
+            err << " (" << line.reason << ')';
+        err << '\n';
     }
     const ImportReport report = applySavedFile(
         content, options, gamma, decimalSeparator,

@@ -3,15 +3,23 @@
 #include "actions/output_saving.h"
 #include "actions/program_layout.h"
 #include "cli/locale_arguments.h"
+#include "model/app_error.h"
+#include "platform/host_paths.h"
+#include "platform/windows_names.h"
 
 namespace setwright::cli {
 
 // The same saving as the output window's buttons: a temporary file renamed over the target.
 void writeOutputFile(const OutputFile& file, std::string_view bytes) {
-    if (namesDrivePath(file.ansi)) {
+    if (namesDrivePath(file.ansi) && !kWindowsPathsAreHostPaths) {
         saveText(programHostLayout(), file.ansi, bytes);
         return;
     }
+    // On Windows a drive path is the host's own and is taken as typed, every character kept; it
+    // is refused as the stand-in of other hosts refuses it.
+    if (namesDrivePath(file.ansi))
+        if (std::optional<std::string> problem = refusedWindowsPath(file.typed))
+            throw AppError("Cannot create file " + file.typed + ": " + *problem);
     saveTextToHostFile(pathAsTyped(file.typed), file.typed, bytes);
 }
 

@@ -300,18 +300,19 @@ void ClipDecoder::convertIndices() {
 }
 
 void ClipDecoder::decodeRgb(std::span<const std::uint8_t> data) {
-    const int width = clip_.width();
-    const int height = clip_.height();
-    const std::size_t rowBytes = dibRowBytes(width, clip_.bitCount());
+    const auto width = static_cast<std::size_t>(clip_.width());
+    const auto height = static_cast<std::size_t>(clip_.height());
+    const auto bytesPerPixel = static_cast<std::size_t>(clip_.bitCount() / 8);
+    const std::size_t rowBytes = dibRowBytes(clip_.width(), clip_.bitCount());
     auto expand5 = [](unsigned v) { return (v << 3) | (v >> 2); };
-    for (int row = 0; row < height; ++row) {
-        const int stored = clip_.topDown() ? row : height - 1 - row;
-        const std::uint8_t* src = data.data() + static_cast<std::size_t>(stored) * rowBytes;
-        std::uint32_t* dst = pixels_.data() + static_cast<std::size_t>(row * width);
-        for (int x = 0; x < width; ++x) {
+    for (std::size_t row = 0; row < height; ++row) {
+        const std::size_t stored = clip_.topDown() ? row : height - 1 - row;
+        const std::uint8_t* src = data.data() + stored * rowBytes;
+        std::uint32_t* dst = pixels_.data() + row * width;
+        for (std::size_t x = 0; x < width; ++x) {
             switch (clip_.bitCount()) {
             case 8:
-                indices_[static_cast<std::size_t>(row * width + x)] = src[x];
+                indices_[row * width + x] = src[x];
                 dst[x] = clip_.palette()[src[x]];
                 break;
             case 16: {
@@ -321,7 +322,7 @@ void ClipDecoder::decodeRgb(std::span<const std::uint8_t> data) {
                 break;
             }
             default: {
-                const std::uint8_t* p = src + static_cast<std::size_t>(x * (clip_.bitCount() / 8));
+                const std::uint8_t* p = src + x * bytesPerPixel;
                 dst[x] = 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 |
                          static_cast<std::uint32_t>(p[1]) << 8 | p[0];
                 break;

@@ -377,9 +377,9 @@ void appendValue(std::string& out, const std::string& name, const RegistryValue&
 
 void appendKey(std::string& out, const std::string& path, const RegistryKeyNode& node) {
     out += "\r\n[" + path + "]\r\n";
-    for (const auto& [name, value] : node.values)
+    for (const auto& [name, value] : node.values())
         appendValue(out, name, value);
-    for (const auto& sub : node.subkeys)
+    for (const auto& sub : node.subkeys())
         appendKey(out, path + "\\" + sub->name, *sub);
 }
 
@@ -387,11 +387,23 @@ void appendKey(std::string& out, const std::string& path, const RegistryKeyNode&
 
 // ---- the tree ----
 
+std::size_t RegistryNameHash::operator()(std::string_view name) const noexcept {
+    // FNV-1a over the upper-case bytes.
+    std::size_t hash = 14695981039346656037ull;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(asciiUpper(c));
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool RegistryNameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+    return sameName(a, b);
+}
+
 RegistryKeyNode* RegistryKeyNode::findSubkey(std::string_view part) {
-    for (auto& sub : subkeys)
-        if (sameName(sub->name, part))
-            return sub.get();
-    return nullptr;
+    auto it = subkeyIndex_.find(part);
+    return it == subkeyIndex_.end() ? nullptr : it->second;
 }
 
 const RegistryKeyNode* RegistryKeyNode::findSubkey(std::string_view part) const {
@@ -403,41 +415,47 @@ RegistryKeyNode& RegistryKeyNode::subkey(std::string_view part) {
         return *found;
     auto node = std::make_unique<RegistryKeyNode>();
     node->name = std::string(part);
-    subkeys.push_back(std::move(node));
-    return *subkeys.back();
+    subkeyIndex_.emplace(node->name, node.get());
+    subkeys_.push_back(std::move(node));
+    return *subkeys_.back();
 }
 
 bool RegistryKeyNode::removeSubkey(std::string_view part) {
-    auto it = std::find_if(subkeys.begin(), subkeys.end(),
-                           [&](const auto& sub) { return sameName(sub->name, part); });
-    if (it == subkeys.end())
+    auto indexed = subkeyIndex_.find(part);
+    if (indexed == subkeyIndex_.end())
         return false;
-    subkeys.erase(it);
+    const RegistryKeyNode* node = indexed->second;
+    subkeyIndex_.erase(indexed);
+    subkeys_.erase(std::find_if(subkeys_.begin(), subkeys_.end(),
+                                [node](const auto& sub) { return sub.get() == node; }));
     return true;
 }
 
 const RegistryValue* RegistryKeyNode::findValue(std::string_view valueName) const {
-    for (const auto& [heldName, value] : values)
-        if (sameName(heldName, valueName))
-            return &value;
-    return nullptr;
+    auto it = valueIndex_.find(valueName);
+    return it == valueIndex_.end() ? nullptr : &values_[it->second].second;
 }
 
 void RegistryKeyNode::setValue(std::string_view valueName, RegistryValue value) {
-    for (auto& [heldName, held] : values)
-        if (sameName(heldName, valueName)) {
-            held = std::move(value);
-            return;
-        }
-    values.emplace_back(std::string(valueName), std::move(value));
+    if (auto it = valueIndex_.find(valueName); it != valueIndex_.end()) {
+        values_[it->second].second = std::move(value);
+        return;
+    }
+    valueIndex_.emplace(std::string(valueName), values_.size());
+    values_.emplace_back(std::string(valueName), std::move(value));
 }
 
 bool RegistryKeyNode::removeValue(std::string_view valueName) {
-    auto it = std::find_if(values.begin(), values.end(),
-                           [&](const auto& entry) { return sameName(entry.first, valueName); });
-    if (it == values.end())
+    auto indexed = valueIndex_.find(valueName);
+    if (indexed == valueIndex_.end())
         return false;
-    values.erase(it);
+    const std::size_t position = indexed->second;
+    valueIndex_.erase(indexed);
+    values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(position));
+    // The values after it move up one place.
+    for (auto& entry : valueIndex_)
+        if (entry.second > position)
+            --entry.second;
     return true;
 }
 
@@ -488,7 +506,7 @@ RegistryDocument parseRegedit4(std::string_view bytes) {
 
 std::string formatRegedit4(const RegistryDocument& document) {
     std::string out = "REGEDIT4\r\n";
-    for (const auto& root : document.roots.subkeys)
+    for (const auto& root : document.roots.subkeys())
         appendKey(out, root->name, *root);
     return out;
 }

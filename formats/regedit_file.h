@@ -16,14 +16,32 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace setwright {
 
-struct RegistryKeyNode {
+// A key name folded to one ASCII letter case, hashed and compared as the registry does.
+struct RegistryNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept;
+};
+struct RegistryNameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+
+// One key: its values and subkeys in the order they were made (the order the file lists them),
+// each also indexed by name, so that a key with many thousand entries is looked up at once.
+// Change them only through the member functions, which keep the index in step.
+class RegistryKeyNode {
+public:
+    using Value = std::pair<std::string, RegistryValue>;
+
     std::string name; // one path part, in the letter case it was created with
-    std::vector<std::pair<std::string, RegistryValue>> values; // "" is the default value (@)
-    std::vector<std::unique_ptr<RegistryKeyNode>> subkeys;
+
+    const std::vector<Value>& values() const { return values_; } // "" is the default value (@)
+    const std::vector<std::unique_ptr<RegistryKeyNode>>& subkeys() const { return subkeys_; }
 
     // Lookups ignore ASCII letter case.
     RegistryKeyNode* findSubkey(std::string_view part);
@@ -33,6 +51,15 @@ struct RegistryKeyNode {
     const RegistryValue* findValue(std::string_view valueName) const;
     void setValue(std::string_view valueName, RegistryValue value);
     bool removeValue(std::string_view valueName);
+
+private:
+    template <typename T>
+    using NameIndex = std::unordered_map<std::string, T, RegistryNameHash, RegistryNameEqual>;
+
+    std::vector<Value> values_;
+    std::vector<std::unique_ptr<RegistryKeyNode>> subkeys_;
+    NameIndex<std::size_t> valueIndex_;       // position in values_
+    NameIndex<RegistryKeyNode*> subkeyIndex_; // the node in subkeys_
 };
 
 // The whole file: one node per root key (HKEY_CURRENT_USER, ...), named in upper case.

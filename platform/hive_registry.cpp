@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace setwright {
@@ -26,9 +26,9 @@ class HiveLock {
 public:
     enum class Mode { Shared, Exclusive };
     HiveLock(const fs::path& file, Mode mode)
-        : fd_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        : fd_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666)) {
         if (fd_ < 0 && mode == Mode::Shared)
-            fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd_ >= 0 && ::flock(fd_, mode == Mode::Shared ? LOCK_SH : LOCK_EX) != 0) {
             error_ = errno;
             ::close(fd_);
@@ -59,34 +59,90 @@ std::string shownPath(const fs::path& path) {
     return ansiFromHostPath(path);
 }
 
-// The file's bytes, or nothing when there is no file.
-std::optional<std::string> readFile(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw AppError("Cannot read the registry file " + shownPath(path) + ": " +
-                       std::strerror(errno));
-    }
-    std::string bytes;
-    char buffer[65536];
-    while (true) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            int error = errno;
-            ::close(fd);
-            throw AppError("Cannot read the registry file " + shownPath(path) + ": " +
-                           std::strerror(error));
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
+[[noreturn]] void cannotRead(const fs::path& path, const std::string& why) {
+    throw AppError("Cannot read the registry file " + shownPath(path) + ": " + why);
 }
+
+std::string tooLarge() {
+    return "it is larger than " + std::to_string(maxHiveSize / (1024 * 1024)) + " MB";
+}
+
+void checkRegular(const fs::path& path, const struct stat& status) {
+    if (!S_ISREG(status.st_mode))
+        cannotRead(path, "it is not a regular file");
+    if (static_cast<unsigned long long>(status.st_size) > maxHiveSize)
+        cannotRead(path, tooLarge());
+}
+
+} // namespace
+
+// The hive file as it is now, opened without waiting (a FIFO in its place would block every
+// command) and held open: while it is open its inode cannot be reused, so the same device, inode,
+// size and times mean the same contents.
+class HiveRegistry::OpenHive {
+public:
+    // Nothing when there is no file; throws AppError for anything but a regular file within the
+    // size limit.
+    static std::unique_ptr<OpenHive> open(const fs::path& path) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0) {
+            if (errno == ENOENT)
+                return nullptr;
+            cannotRead(path, std::strerror(errno));
+        }
+        checkRegular(path, status); // a device is not even opened
+        auto hive = std::make_unique<OpenHive>(
+            ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (hive->fd_ < 0) {
+            if (errno == ENOENT)
+                return nullptr;
+            cannotRead(path, std::strerror(errno));
+        }
+        if (::fstat(hive->fd_, &hive->status_) != 0)
+            cannotRead(path, std::strerror(errno));
+        checkRegular(path, hive->status_);
+        return hive;
+    }
+    explicit OpenHive(int fd) : fd_(fd) {}
+    ~OpenHive() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenHive(const OpenHive&) = delete;
+    OpenHive& operator=(const OpenHive&) = delete;
+
+    bool sameFileAs(const OpenHive& other) const {
+        const struct stat& a = status_;
+        const struct stat& b = other.status_;
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+               a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+               a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+    }
+
+    std::string readAll(const fs::path& path) const {
+        std::string bytes;
+        char buffer[65536];
+        // A file that grows while it is read stops at one byte past the limit.
+        while (bytes.size() <= maxHiveSize) {
+            const std::size_t want = std::min(sizeof buffer, maxHiveSize + 1 - bytes.size());
+            const ssize_t got = ::pread(fd_, buffer, want, static_cast<off_t>(bytes.size()));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                cannotRead(path, std::strerror(errno));
+            if (got == 0)
+                return bytes;
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+        cannotRead(path, tooLarge());
+    }
+
+private:
+    int fd_;
+    struct stat status_ {};
+};
+
+namespace {
 
 bool holdsLineBreak(std::string_view text) {
     return text.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos;
@@ -138,62 +194,88 @@ RegistryDocument freshHive(const std::string& desktopFolder) {
     return document;
 }
 
-// One read-change-write round under the lock. The file is written when the change altered the
-// tree or when there was no file yet; false (with the reason in failure) when the change was
-// refused or the file could not be written. The hive is only ever replaced whole: a folder that
-// cannot take the new file leaves the old one as it was.
-template <typename Change>
-bool modifyHive(const fs::path& file, const std::function<std::string()>& desktopFolder,
-                std::string& failure, Change&& change) {
-    failure.clear();
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    HiveLock lock(lockFile(file), HiveLock::Mode::Exclusive);
-    if (!lock.held()) {
-        failure =
-            "Cannot lock the registry file " + shownPath(file) + ": " + std::strerror(lock.error());
-        return false;
-    }
-    std::optional<std::string> bytes = readFile(file);
-    RegistryDocument document = bytes ? parseHive(file, *bytes) : freshHive(desktopFolder());
-    Outcome outcome = change(document);
-    if (outcome == Outcome::Changed || !bytes) {
-        try {
-            replaceFile(file, formatRegedit4(document), ReplaceMode::WholeOnly);
-        } catch (const FileReplaceError& error) {
-            failure = "Cannot write the registry file " + shownPath(file) + ": " + error.what();
-            return false;
-        }
-    }
-    return outcome != Outcome::Refused;
-}
-
-std::optional<std::string> readLocked(const fs::path& file) {
-    HiveLock lock(lockFile(file), HiveLock::Mode::Shared);
-    return readFile(file);
-}
-
 } // namespace
+
+HiveRegistry::~HiveRegistry() = default;
 
 // Looked for only when the file is made, as Windows records it when a profile is made.
 std::string HiveRegistry::desktopFolder() const {
     return layout_ ? hostDesktopFolder(*layout_) : desktopFolder_;
 }
 
+// Under the lock: the tree the file holds now, parsed again only when the file is no longer the
+// one last read or written (a hive of many thousand keys takes a while to read).
+RegistryDocument* HiveRegistry::current() {
+    std::unique_ptr<OpenHive> opened = OpenHive::open(file_);
+    if (!opened) {
+        cache_.reset();
+        return nullptr;
+    }
+    if (cache_ && cache_->file && cache_->file->sameFileAs(*opened))
+        return &cache_->document;
+    cache_.reset();
+    RegistryDocument document = parseHive(file_, opened->readAll(file_));
+    cache_ = Cached{std::move(opened), std::move(document)};
+    return &cache_->document;
+}
+
+// One read-change-write round under the lock. The file is written when the change altered the
+// tree or when there was no file yet; false (with the reason in failure_) when the change was
+// refused or the file could not be written. The hive is only ever replaced whole: a folder that
+// cannot take the new file leaves the old one as it was.
 template <typename Change> bool HiveRegistry::modify(Change&& change) {
-    return modifyHive(
-        file_, [this] { return desktopFolder(); }, failure_, std::forward<Change>(change));
+    failure_.clear();
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    HiveLock lock(lockFile(file_), HiveLock::Mode::Exclusive);
+    if (!lock.held()) {
+        failure_ = "Cannot lock the registry file " + shownPath(file_) + ": " +
+                   std::strerror(lock.error());
+        return false;
+    }
+    try {
+        RegistryDocument* document = current();
+        const bool fresh = document == nullptr;
+        if (fresh) {
+            cache_ = Cached{nullptr, freshHive(desktopFolder())};
+            document = &cache_->document;
+        }
+        const Outcome outcome = change(*document);
+        if (outcome == Outcome::Changed || fresh) {
+            try {
+                replaceFile(file_, formatRegedit4(*document), ReplaceMode::WholeOnly);
+            } catch (const FileReplaceError& error) {
+                cache_.reset(); // holds the change the file did not take
+                failure_ =
+                    "Cannot write the registry file " + shownPath(file_) + ": " + error.what();
+                return false;
+            }
+            // No one else replaces the file while the lock is held: it holds this tree.
+            cache_->file = OpenHive::open(file_);
+        }
+        return outcome != Outcome::Refused;
+    } catch (...) {
+        cache_.reset();
+        throw;
+    }
 }
 
 // The tree as it is now; a missing file is made first (with the desktop folder), so that every
-// reader sees the same profile.
-RegistryDocument HiveRegistry::load() {
-    if (std::optional<std::string> bytes = readLocked(file_))
-        return parseHive(file_, *bytes);
+// reader sees the same profile. Valid until the next call.
+const RegistryDocument& HiveRegistry::load() {
+    {
+        HiveLock lock(lockFile(file_), HiveLock::Mode::Shared);
+        if (const RegistryDocument* document = current())
+            return *document;
+    }
     modify([](RegistryDocument&) { return Outcome::Unchanged; });
-    if (std::optional<std::string> bytes = readLocked(file_))
-        return parseHive(file_, *bytes);
-    return freshHive(desktopFolder()); // the home cannot be written: an empty profile
+    {
+        HiveLock lock(lockFile(file_), HiveLock::Mode::Shared);
+        if (const RegistryDocument* document = current())
+            return *document;
+    }
+    cache_ = Cached{nullptr, freshHive(desktopFolder())}; // the home cannot be written
+    return cache_->document;
 }
 
 bool HiveRegistry::keyExists(std::string_view key) {
@@ -218,7 +300,7 @@ bool HiveRegistry::createKey(std::string_view key) {
 std::optional<RegistryValue> HiveRegistry::readValue(std::string_view key, std::string_view name) {
     if (!validKeyPath(key))
         return std::nullopt;
-    RegistryDocument document = load();
+    const RegistryDocument& document = load();
     const RegistryKeyNode* node = document.find(fullPath(key));
     const RegistryValue* value = node ? node->findValue(name) : nullptr;
     if (value == nullptr)
@@ -242,12 +324,23 @@ bool HiveRegistry::setValue(std::string_view key, std::string_view name,
     });
 }
 
-bool HiveRegistry::deleteKeyTree(std::string_view key) {
-    if (key.empty() || !validKeyPath(key))
-        return false;
-    return modify([&](RegistryDocument& document) {
-        return document.remove(fullPath(key)) ? Outcome::Changed : Outcome::Refused;
+KeyDeletion HiveRegistry::deleteKeyTree(std::string_view key) {
+    failure_.clear();
+    if (key.empty())
+        return KeyDeletion::Failed; // never the whole hive
+    if (!validKeyPath(key))
+        return KeyDeletion::NotThere; // no key can have such a path
+    // Whether the key was there is seen under the lock, in the same round that removes it.
+    std::optional<bool> found;
+    const bool written = modify([&](RegistryDocument& document) {
+        found = document.remove(fullPath(key));
+        return *found ? Outcome::Changed : Outcome::Unchanged;
     });
+    if (found && !*found) {
+        failure_.clear(); // a home that cannot take a fresh hive holds no key either
+        return KeyDeletion::NotThere;
+    }
+    return written ? KeyDeletion::Deleted : KeyDeletion::Failed;
 }
 
 } // namespace setwright

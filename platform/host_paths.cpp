@@ -3,6 +3,7 @@
 #include "model/app_error.h"
 #include "model/ascii_text.h"
 #include "platform/ansi_text.h"
+#include "platform/windows_names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,12 +37,15 @@ fs::path homeFolder() {
 }
 
 // The components below a drive's root, as Windows reads them: "\" and "/" separate, empty parts
-// and "." are dropped, ".." takes one back but never above the root.
+// and "." are dropped, ".." takes one back but never above the root, and a name loses the blanks
+// and full stops at its end (a save to "config.cfg." is one to "config.cfg").
 std::vector<std::string_view> driveComponents(std::string_view rest) {
     std::vector<std::string_view> parts;
     while (!rest.empty()) {
         std::size_t cut = rest.find_first_of("\\/");
         std::string_view part = rest.substr(0, cut);
+        if (part != "." && part != "..")
+            part = withoutTrailingDotsAndBlanks(part);
         if (part == "..") {
             if (!parts.empty())
                 parts.pop_back();

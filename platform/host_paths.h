@@ -59,6 +59,14 @@ std::filesystem::path hostPath(const HostLayout& layout, std::string_view window
 std::optional<std::string> windowsPathOf(const HostLayout& layout,
                                          const std::filesystem::path& hostFile);
 
+// Whether a Windows path is a host path as it stands (on Windows): a name typed in UTF-16 is then
+// used as typed, never through Windows-1252, and keeps every character.
+#ifdef _WIN32
+inline constexpr bool kWindowsPathsAreHostPaths = true;
+#else
+inline constexpr bool kWindowsPathsAreHostPaths = false;
+#endif
+
 // The host's desktop folder (XDG_DESKTOP_DIR of ${XDG_CONFIG_HOME:-~/.config}/user-dirs.dirs when
 // set, else ~/Desktop) as Windows-1252 text for the registry. A folder whose name Windows-1252
 // cannot spell is given as a drive path that leads to it: c:\windows\desktop, a link made in our

@@ -17,6 +17,10 @@
 
 namespace setwright {
 
+// What became of a key that was to be deleted, decided in one round: a key that is not there is
+// told apart from one that could not be deleted.
+enum class KeyDeletion { Deleted, NotThere, Failed };
+
 class Registry {
 public:
     virtual ~Registry() = default;
@@ -31,9 +35,9 @@ public:
     // key is missing or the value cannot be stored.
     virtual bool setValue(std::string_view key, std::string_view name,
                           const RegistryValue& value) = 0;
-    // Deletes the key with all its subkeys and values; false when there was no such key or it
-    // could not be deleted.
-    virtual bool deleteKeyTree(std::string_view key) = 0;
+    // Deletes the key with all its subkeys and values (RegDeleteTree). NotThere when there was no
+    // such key at that moment, Failed when it could not be deleted (lastFailure() says why).
+    virtual KeyDeletion deleteKeyTree(std::string_view key) = 0;
 
     // Why the last call that answered false failed, as a message for the player ("" when
     // nothing more is known than the answer itself).

@@ -1,5 +1,7 @@
 #include "platform/replace_file.h"
 
+#include "platform/leftovers.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -53,7 +55,7 @@ fs::path followLinks(fs::path path) {
 // ".sw" and eight random letters and ".tmp": 15 bytes whatever the target's name, so that a
 // target as long as the folder allows can still be replaced.
 std::string temporaryName() {
-    return ".sw" + randomLetters(8) + ".tmp";
+    return ".sw" + randomLetters(kTemporaryLetters) + ".tmp";
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -87,6 +89,9 @@ void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode 
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
+
+    // Temporary files of copies killed while saving here.
+    removeLeftovers(folder, ".sw", ".tmp", LeftoverKind::File);
 
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;

@@ -32,9 +32,8 @@ enum class ReplaceMode {
 // existing file keeps its permission bits (and owner, where allowed); a new one gets 0666 less the
 // umask. An existing file that may not be written is refused like a folder that may not be.
 // The temporary name has a fixed, short length, so any name the folder takes can be replaced.
-// On Windows the new file takes the old one's place through ReplaceFileW (which keeps its
-// attributes and security) or, when there is none, MoveFileExW written through; a read-only
-// file is refused.
+// On Windows the new file takes the old one's place by one MoveFileExW, written through, after
+// taking over its attributes, creation time and access list; a read-only file is refused.
 // Throws FileReplaceError: Create when no temporary file can be made or the rename fails, Write
 // when writing or flushing fails (the temporary file is removed; the old file stays as it was).
 void replaceFile(const std::filesystem::path& target, std::string_view bytes,

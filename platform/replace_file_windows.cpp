@@ -1,9 +1,13 @@
-// Replacing a file on Windows: a temporary file in the same folder, flushed, then ReplaceFileW over
-// an existing file (which keeps that file's attributes and security) or MoveFileExW into a free
-// name, both written through to disk.
+// Replacing a file on Windows: a temporary file in the same folder, flushed, given what the old
+// file carries (attributes, creation time, access list) and moved over the old name by one rename,
+// MoveFileExW written through to disk. ReplaceFileW is not used: it may move the old file aside
+// before the new one takes its place (Wine does), and a kill between the two leaves neither.
+#include "platform/leftovers.h"
 #include "platform/replace_file.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 namespace setwright {
@@ -46,9 +50,42 @@ std::string errorText(DWORD error) {
 // ".sw" and eight random letters and ".tmp": 15 characters whatever the target's name, so that a
 // target as long as the folder allows can still be replaced.
 std::wstring temporaryName() {
-    const std::string letters = randomLetters(8);
+    const std::string letters = randomLetters(kTemporaryLetters);
     return L".sw" + std::wstring(letters.begin(), letters.end()) + L".tmp";
 }
+
+// What the new file takes over from the one it replaces, as ReplaceFileW would have carried over.
+// Best effort, like ReplaceFileW: a file system without access lists still gets the file.
+struct KeptFromOld {
+    DWORD attributes = 0;
+    FILETIME created{};
+    std::vector<BYTE> accessList; // a self-relative security descriptor with the DACL only
+
+    static KeptFromOld read(const fs::path& target, const WIN32_FILE_ATTRIBUTE_DATA& data) {
+        KeptFromOld kept;
+        kept.attributes = data.dwFileAttributes & kKeptAttributes;
+        kept.created = data.ftCreationTime;
+        DWORD size = 0;
+        GetFileSecurityW(target.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+        if (size > 0) {
+            kept.accessList.resize(size);
+            if (!GetFileSecurityW(target.c_str(), DACL_SECURITY_INFORMATION, kept.accessList.data(),
+                                  size, &size))
+                kept.accessList.clear();
+        }
+        return kept;
+    }
+
+    // Through the handle still open for writing.
+    void applyToOpen(HANDLE open) const { SetFileTime(open, &created, nullptr, nullptr); }
+    // By name, once the handle (which shares nothing) is closed.
+    void applyToClosed(const fs::path& file) const {
+        if (!accessList.empty())
+            SetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION,
+                             const_cast<BYTE*>(accessList.data()));
+        SetFileAttributesW(file.c_str(), attributes);
+    }
+};
 
 bool writeAll(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -82,13 +119,26 @@ void replaceFile(const fs::path& target, std::string_view bytes, ReplaceMode mod
     if (folder.empty())
         folder = ".";
 
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    // Temporary files of copies killed while saving here.
+    removeLeftovers(folder, ".sw", ".tmp", LeftoverKind::File);
+
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    const bool exists = GetFileAttributesExW(target.c_str(), GetFileExInfoStandard, &data) != 0;
+    const DWORD attributes = exists ? data.dwFileAttributes : 0;
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         throw FileReplaceError(Stage::Create, "is a folder");
     // Windows refuses to replace a read-only file; Wine would not, so the check is made here.
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
         throw FileReplaceError(Stage::Create, errorText(ERROR_ACCESS_DENIED));
+    // Nor does Wine refuse to rename over a file that another program holds open without sharing
+    // its deletion, as Windows does: a save must not pull a file from under such a program.
+    if (exists) {
+        FileHandle held(CreateFileW(target.c_str(), DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!held.valid() && GetLastError() == ERROR_SHARING_VIOLATION)
+            throw FileReplaceError(Stage::Create, errorText(ERROR_SHARING_VIOLATION));
+    }
 
     FileHandle file;
     fs::path temporary;
@@ -113,20 +163,27 @@ void replaceFile(const fs::path& target, std::string_view bytes, ReplaceMode mod
     };
     if (!writeAll(file.get(), bytes) || !FlushFileBuffers(file.get()))
         discard(Stage::Write, GetLastError());
+    const std::optional<KeptFromOld> kept =
+        exists ? std::optional(KeptFromOld::read(target, data)) : std::nullopt;
+    if (kept)
+        kept->applyToOpen(file.get());
     if (!file.close())
         discard(Stage::Write, GetLastError());
-    // ReplaceFileW carries the old file's attributes over on Windows; Wine's does not, so the new
-    // file gets them first.
-    if (exists)
-        SetFileAttributesW(temporary.c_str(), attributes & kKeptAttributes);
+    if (kept)
+        kept->applyToClosed(temporary);
 
-    const bool replaced =
-        exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
-               : MoveFileExW(temporary.c_str(), target.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!replaced)
-        discard(Stage::Create, GetLastError());
+    // One rename: at every moment the name holds the old file or the new one.
+    if (MoveFileExW(temporary.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return;
+    // A file that a reader holds open (sharing its deletion) cannot be renamed over; only then
+    // does ReplaceFileW take its place, which moves the old file aside first and so is not safe
+    // against a kill at that moment.
+    const DWORD error = GetLastError();
+    if (!exists || error != ERROR_ACCESS_DENIED ||
+        !ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                      nullptr, nullptr))
+        discard(Stage::Create, error);
 }
 
 } // namespace setwright

@@ -133,12 +133,19 @@ bool WindowsRegistry::setValue(std::string_view key, std::string_view name,
                                     static_cast<DWORD>(data.size())));
 }
 
-bool WindowsRegistry::deleteKeyTree(std::string_view key) {
+KeyDeletion WindowsRegistry::deleteKeyTree(std::string_view key) {
     // An empty path would name HKEY_CURRENT_USER itself: never cleared from here.
-    if (key.empty())
-        return succeeded(ERROR_ACCESS_DENIED);
+    if (key.empty()) {
+        succeeded(ERROR_ACCESS_DENIED);
+        return KeyDeletion::Failed;
+    }
     const std::wstring path = ansiToWide(key);
-    return succeeded(RegDeleteTreeW(HKEY_CURRENT_USER, path.c_str()));
+    const LSTATUS status = RegDeleteTreeW(HKEY_CURRENT_USER, path.c_str());
+    if (status == ERROR_FILE_NOT_FOUND) {
+        succeeded(ERROR_SUCCESS);
+        return KeyDeletion::NotThere;
+    }
+    return succeeded(status) ? KeyDeletion::Deleted : KeyDeletion::Failed;
 }
 
 } // namespace setwright

@@ -15,7 +15,7 @@ public:
     bool createKey(std::string_view key) override;
     std::optional<RegistryValue> readValue(std::string_view key, std::string_view name) override;
     bool setValue(std::string_view key, std::string_view name, const RegistryValue& value) override;
-    bool deleteKeyTree(std::string_view key) override;
+    KeyDeletion deleteKeyTree(std::string_view key) override;
 
     // Windows' own text for the error of the last call that answered false.
     std::string lastFailure() const override { return failure_; }

@@ -132,8 +132,12 @@ std::string readBackReport(std::string_view shownPath, const SavedFileContent& c
     }
     if (!content.skipped.empty()) {
         text += "\nSkipped: " + counted(content.skipped.size(), "line", "lines") + '\n';
-        for (const SkippedLine& line : content.skipped)
-            text += "  line " + std::to_string(line.line) + ": " + line.text + '\n';
+        for (const SkippedLine& line : content.skipped) {
+            text += "  line " + std::to_string(line.line) + ": " + line.text;
+            if (!line.reason.empty())
+                text += " (" + line.reason + ")";
+            text += '\n';
+        }
     }
     return text;
 }

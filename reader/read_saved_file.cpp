@@ -15,6 +15,27 @@ namespace {
 
 using Lines = std::vector<std::string_view>;
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The characters that end one command and start another where a value is written: the game's
+// console splits its lines at ";", the command processor runs what follows "&" or "|" and
+// redirects at "<" and ">". A value read from a file holding one is refused, so a file from
+// elsewhere cannot slip a command into the next file the program writes; a line break would do
+// the same anywhere.
+constexpr std::string_view kConsoleSeparators = ";\r\n";
+constexpr std::string_view kBatchSeparators = "&|<>\r\n";
+
+// Why the value cannot be taken; empty when it can.
+std::string refusedValue(std::string_view value, std::string_view separators) {
+    const std::size_t at = value.find_first_of(separators);
+    if (at == std::string_view::npos)
+        return {};
+    const char c = value[at];
+    const std::string shown =
+        c == '\r' || c == '\n' ? std::string("a line break") : "\"" + std::string(1, c) + "\"";
+    return "the value holds " + shown + ", which would start another command";
+}
+
 std::string_view trimRight(std::string_view text) {
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
@@ -47,7 +68,9 @@ SavedFileContent readThreeDfx(const Lines& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view value;
         if (const ThreeDfxSetting* setting = threeDfxSetting(lines[i], value)) {
-            if (setting->gamma)
+            if (std::string reason = refusedValue(value, kBatchSeparators); !reason.empty())
+                content.skipped.push_back({i + 1, std::string(lines[i]), std::move(reason)});
+            else if (setting->gamma)
                 content.gamma.push_back({i + 1, *setting->gamma, std::string(value)});
             else
                 content.texts.push_back({i + 1, std::string(setting->field), std::string(value)});
@@ -115,8 +138,11 @@ std::pair<SavedFileContent, bool> readConsole(const Lines& lines) {
         const ConsoleLine line = consoleLine(lines[i]);
         switch (line.kind) {
         case ConsoleLineKind::Setting:
-            content.texts.push_back(
-                {i + 1, std::string(line.setting->field), std::string(line.value)});
+            if (std::string reason = refusedValue(line.value, kConsoleSeparators); !reason.empty())
+                content.skipped.push_back({i + 1, std::string(lines[i]), std::move(reason)});
+            else
+                content.texts.push_back(
+                    {i + 1, std::string(line.setting->field), std::string(line.value)});
             recognised = true;
             break;
         case ConsoleLineKind::End:
@@ -188,11 +214,18 @@ AliasReading readAlias(const Lines& lines) {
             std::string_view key;
             // A block written twice counts once; its second copy stays with the player's lines.
             if (!found[b] && blockAt(blocks[b], lines, i, key)) {
+                placed = true;
+                if (std::string reason = refusedValue(key, kConsoleSeparators); !reason.empty()) {
+                    // The block's lines carry the key; none of them is taken.
+                    content.skipped.push_back({i + 1, std::string(lines[i]), std::move(reason)});
+                    i += blocks[b].lines.size();
+                    ++reading.blocksFound; // still the sign of an alias file
+                    break;
+                }
                 found[b] = true;
                 content.texts.push_back({i + 1, std::string(blocks[b].keyField), std::string(key)});
                 i += blocks[b].lines.size();
                 ++reading.blocksFound;
-                placed = true;
             }
         }
         if (!placed) {
@@ -216,6 +249,9 @@ AliasReading readAlias(const Lines& lines) {
 SavedFileContent readSavedFile(std::string_view bytes) {
     if (bytes.size() > kMaxSavedFileSize)
         throw AppError("too large for a settings file");
+    // Editors that save in UTF-8 may put its byte-order mark first; it is no part of the text.
+    if (bytes.starts_with(kUtf8ByteOrderMark))
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
     const Lines lines = textLines(bytes);
 
     // Whole alias blocks are the surest sign; an alias file may hold any line of the player's.
@@ -223,7 +259,8 @@ SavedFileContent readSavedFile(std::string_view bytes) {
     if (alias.blocksFound > 0)
         return std::move(alias.content);
     SavedFileContent threeDfx = readThreeDfx(lines);
-    if (!threeDfx.texts.empty() || !threeDfx.gamma.empty())
+    // A 3dfx line whose value was refused (skipped) still tells the kind.
+    if (!threeDfx.texts.empty() || !threeDfx.gamma.empty() || !threeDfx.skipped.empty())
         return threeDfx;
     auto [console, recognised] = readConsole(lines);
     if (recognised)

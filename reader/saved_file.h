@@ -34,6 +34,8 @@ struct FoundGamma {
 struct SkippedLine {
     std::size_t line;
     std::string text;
+    // Why a line the reader knows was refused; empty for a line it does not read at all.
+    std::string reason = {};
 };
 
 struct SavedFileContent {
@@ -46,15 +48,17 @@ struct SavedFileContent {
     // in the custom-alias window); empty when there were none.
     std::string ownAliases;
     // Console files: lines that are neither a known setting, "exec alias.cfg", a comment nor
-    // empty. (Other lines of a batch file are its own business and are not listed.)
+    // empty. (Other lines of a batch file are its own business and are not listed.) Every kind:
+    // the lines whose value was refused because it would carry a second command.
     std::vector<SkippedLine> skipped;
 };
 
 // Larger files are refused: the program's files are a few kilobytes.
-inline constexpr std::size_t kMaxSavedFileSize = 1024 * 1024;
+inline constexpr std::size_t kMaxSavedFileSize = std::size_t{1024} * 1024;
 
-// Reads one file's bytes (Windows-1252, lines ended by CR LF or LF). Throws AppError, and reads
-// nothing, for a file that is not text or holds none of the three kinds.
+// Reads one file's bytes (Windows-1252, lines ended by CR LF or LF, a UTF-8 byte-order mark at the
+// start passed over). Throws AppError, and reads nothing, for a file that is not text or holds
+// none of the three kinds.
 SavedFileContent readSavedFile(std::string_view bytes);
 
 } // namespace setwright

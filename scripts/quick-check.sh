@@ -1,5 +1,5 @@
 #!/bin/sh
-# The day-to-day check: the format check, an incremental Release build (the
+# The day-to-day check: the format check, an incremental Release build with warnings as errors (the
 # same build folder and options as scripts/test.sh, through ccache when it is installed) and every
 # test except the install and package checks and the Windows leg under Wine. Extra arguments go
 # to ctest, for example: scripts/quick-check.sh -R choice_box
@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 phase "format check (clang-format)"
 scripts/check-format.sh
 
-phase "build (Release)"
+phase "build (Release, warnings as errors)"
 launcher=""
 if command -v ccache >/dev/null 2>&1; then
     launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
@@ -18,7 +18,7 @@ if command -v ccache >/dev/null 2>&1; then
     CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
     export CCACHE_BASEDIR
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $launcher >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_WERROR=ON $launcher >/dev/null
 cmake --build build -j"$jobs"
 
 phase "tests (no install check, no Windows leg)"

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the format check, the normal build, its
-# install and Debian package, then the core and platform again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the core, platform and CLI cross-built for Windows and tested
-# under Wine, then a bounded fuzz run.
+# Installs what is missing, builds, and runs every test: the format check, the normal build, the
+# install and Debian package, then the core and platform again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the core, platform and CLI cross-built for
+# Windows and tested under Wine, then a bounded fuzz run. Every build treats warnings as errors.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,7 +12,7 @@ phase "format check (clang-format)"
 scripts/check-format.sh
 
 phase "build and test (Release)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -20,13 +20,14 @@ phase "install, validate, run from the prefix, Debian package"
 scripts/check-install.sh build
 
 phase "build and test with sanitizers (core, platform, CLI)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSETWRIGHT_SANITIZE=ON -DSETWRIGHT_GUI=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSETWRIGHT_SANITIZE=ON -DSETWRIGHT_GUI=OFF \
+    -DSETWRIGHT_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 phase "cross build for Windows and test under Wine (core, platform, CLI)"
-scripts/test-windows.sh build-win build
+SETWRIGHT_WERROR=ON scripts/test-windows.sh build-win build
 
 if [ -x scripts/fuzz.sh ]; then
     phase "bounded fuzz run"

@@ -3,6 +3,7 @@
 #include "actions/program_layout.h"
 #include "model/app_error.h"
 #include "platform/host_paths.h"
+#include "platform/regular_file.h"
 #include "reader/apply_saved_file.h"
 #include "reader/read_back_report.h"
 #include "reader/saved_file.h"
@@ -16,7 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMimeData>
 #include <QShortcut>
@@ -60,14 +61,22 @@ std::string hostDetail(const QString& hostPath) {
 
 std::string readBytes(const QString& hostPath) {
     const std::string shown = shownPath(hostPath);
-    QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError("Cannot open file " + shown + hostDetail(hostPath));
-    // One byte more than a saved file may have is enough to refuse it.
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxSavedFileSize) + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw AppError("Cannot read file " + shown + hostDetail(hostPath));
-    return bytes.toStdString();
+    const std::string detail = hostDetail(hostPath);
+    try {
+        return readRegularFile(QFileInfo(hostPath).filesystemFilePath(), kMaxSavedFileSize);
+    } catch (const RegularFileError& error) {
+        switch (error.kind()) {
+        case RegularFileError::Kind::NotRegular:
+            throw AppError("Cannot import " + shown + ": not a regular file" + detail);
+        case RegularFileError::Kind::TooLarge:
+            throw AppError("Cannot import " + shown + ": too large for a settings file" + detail);
+        case RegularFileError::Kind::CannotOpen:
+            throw AppError("Cannot open file " + shown + detail);
+        case RegularFileError::Kind::CannotRead:
+            break;
+        }
+        throw AppError("Cannot read file " + shown + detail);
+    }
 }
 
 // The folder the open dialog starts in: the game folder, or the nearest folder above it that

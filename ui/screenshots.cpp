@@ -78,8 +78,8 @@ QStringList renderScreenshots(const QString& folder) {
     const std::array<const char*, 5> pageFiles = {"main-1-3dfx.png", "main-2-command-line.png",
                                                   "main-3-console.png", "main-4-alias.png",
                                                   "main-5-about.png"};
-    for (int page = 0; page < static_cast<int>(pageFiles.size()); ++page) {
-        form1.PageControl1->setCurrentIndex(page);
+    for (std::size_t page = 0; page < pageFiles.size(); ++page) {
+        form1.PageControl1->setCurrentIndex(static_cast<int>(page));
         settle();
         save(form1.grab(), dir.filePath(QString::fromLatin1(pageFiles[page])), written);
     }

@@ -108,5 +108,46 @@ TEST_F(DriveCInstallTest, AFirstUseUnderAFileSizeLimitIsReportedAndRepairedLater
     expectWholeInstallData(driveC());
 }
 
+// Folders a killed first use was building drive c: in go with the next use once older than any
+// first use takes; a young one may be another copy's at work.
+TEST_F(DriveCInstallTest, OldBuildingFoldersOfAKilledFirstUseAreRemoved) {
+    fs::create_directories(home());
+    const auto building = [&](const std::string& name, std::chrono::minutes age) {
+        fs::create_directories(home() / name / "games" / "Tobrix");
+        writeBytes(home() / name / "games" / "Tobrix" / "q2ico.ico", "half");
+        fs::last_write_time(home() / name, fs::file_time_type::clock::now() - age);
+    };
+    building(".drive_c-abcd1234", std::chrono::minutes(16));
+    building(".drive_c-young123", std::chrono::minutes(1));
+    building(".drive_c-mine", std::chrono::minutes(60)); // not a name of ours
+    hostPath(programHostLayout(), "c:\\x");
+    expectWholeInstallData(driveC());
+    EXPECT_FALSE(fs::exists(home() / ".drive_c-abcd1234"));
+    EXPECT_TRUE(fs::exists(home() / ".drive_c-young123"));
+    EXPECT_TRUE(fs::exists(home() / ".drive_c-mine"));
+
+    // Also when drive c: is there already (another copy made it meanwhile).
+    fs::last_write_time(home() / ".drive_c-young123",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    hostPath(programHostLayout(), "c:\\x");
+    EXPECT_FALSE(fs::exists(home() / ".drive_c-young123"));
+}
+
+// A failure names the file where it was meant to be, never the folder it was built in.
+TEST_F(DriveCInstallTest, AFailureToBuildDriveCNamesTheRealFile) {
+    fs::create_directories(home().parent_path());
+    writeBytes(home(), "a file where the home should be");
+    try {
+        hostPath(programHostLayout(), "c:\\x");
+        ADD_FAILURE() << "drive c: was made";
+    } catch (const AppError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.find(".drive_c-"), std::string::npos) << message;
+        EXPECT_TRUE(message.starts_with("Cannot install the program's data file " +
+                                        (home() / "drive_c/games/Tobrix/").string()))
+            << message;
+    }
+}
+
 } // namespace
 } // namespace setwright

@@ -3,6 +3,8 @@
 #include "model/app_error.h"
 #include "tests/support/temp_home.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -65,6 +67,88 @@ TEST_F(OutputSavingTest, AFileThatCannotBeMadeIsNamedAndNothingIsWritten) {
     EXPECT_EQ(messageOf([&] { saveText(programHostLayout(), "d:\\nowhere\\alias.cfg", "x"); }),
               "Cannot create file d:\\nowhere\\alias.cfg");
     EXPECT_EQ(readBytes(root() / "regular"), "keep");
+}
+
+// Names Windows refuses are refused on every host, and nothing is written for them; a name with
+// full stops or blanks at its end is the name without them, as on Windows.
+TEST_F(OutputSavingTest, DrivePathsAreReadAsWindowsReadsThem) {
+    struct Refused {
+        std::string path;
+        std::string reason;
+    };
+    const Refused refused[] = {
+        {"c:\\con", "\"con\" is the name of a device"},
+        {"c:\\NUL", "\"NUL\" is the name of a device"},
+        {"c:\\aux.cfg", "\"aux.cfg\" is the name of a device"},
+        {"c:\\com1.cfg", "\"com1.cfg\" is the name of a device"},
+        {"c:\\Lpt9.tar.gz", "\"Lpt9.tar.gz\" is the name of a device"},
+        {"c:\\prn .cfg", "\"prn .cfg\" is the name of a device"},
+        {"c:\\COM\xB9", "\"COM\xB9\" is the name of a device"}, // a superscript one
+        {"c:\\con\\config.cfg", "\"con\" is the name of a device"},
+        {"c:\\a<b>.cfg", "a file name cannot hold \"<\""},
+        {"c:\\q?.cfg", "a file name cannot hold \"?\""},
+        {"c:\\s*.cfg", "a file name cannot hold \"*\""},
+        {"c:\\p|q.cfg", "a file name cannot hold \"|\""},
+        {"c:\\x.cfg:stream", "a file name cannot hold \":\""},
+        {"\\quote\".cfg", "a file name cannot hold \"\"\""},
+        {"c:\\tab\t.cfg", "a file name cannot hold control characters"},
+    };
+    const auto entries = [this] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(driveC()))
+            found.push_back(entry.path());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    saveText(programHostLayout(), "c:\\ready.cfg", "drive c: made ready");
+    const std::vector<fs::path> before = entries();
+    for (const Refused& c : refused) {
+        EXPECT_EQ(messageOf([&] { saveText(programHostLayout(), c.path, "x"); }),
+                  "Cannot create file " + c.path + ": " + c.reason);
+    }
+    EXPECT_EQ(entries(), before);
+    // Names that only look like devices are ordinary names.
+    for (const char* name : {"console.cfg", "com10.cfg", "lpt.cfg", "com0.cfg", "nul_.cfg"}) {
+        saveText(programHostLayout(), std::string("c:\\") + name, name);
+        EXPECT_EQ(readBytes(driveC() / name), name);
+    }
+
+    saveText(programHostLayout(), "c:\\x.cfg.", "dot");
+    saveText(programHostLayout(), "c:\\y.cfg  ", "blanks");
+    saveText(programHostLayout(), "c:\\z.cfg . .", "both");
+    EXPECT_EQ(readBytes(driveC() / "x.cfg"), "dot");
+    EXPECT_EQ(readBytes(driveC() / "y.cfg"), "blanks");
+    EXPECT_EQ(readBytes(driveC() / "z.cfg"), "both");
+}
+
+// Temporary files of a copy killed while saving go with the next save into that folder once they
+// are older than any save takes; a young one may be another copy's, and names not ours stay.
+TEST_F(OutputSavingTest, OldTemporaryFilesOfAKilledSaveAreRemoved) {
+    const fs::path folder = root() / "game";
+    fs::create_directories(folder / ".swfolder2.tmp");
+    const auto leftover = [&](const std::string& name, std::chrono::minutes age) {
+        if (!fs::exists(folder / name))
+            writeBytes(folder / name, "half a file");
+        fs::last_write_time(folder / name, fs::file_time_type::clock::now() - age);
+    };
+    using std::chrono::minutes;
+    leftover(".swabcd1234.tmp", minutes(16));
+    leftover(".sw0000zzzz.tmp", minutes(60 * 24));
+    leftover(".swyoung123.tmp", minutes(14));
+    leftover(".swfolder2.tmp", minutes(60));   // a folder: never one of ours
+    leftover(".swABCD1234.tmp", minutes(60));  // not a name of ours
+    leftover(".swabcd123.tmp", minutes(60));   // one letter short
+    leftover("x.swabcd1234.tmp", minutes(60)); // a longer name
+    leftover("config.cfg", minutes(60));
+    saveText(programHostLayout(), (folder / "config.cfg").string(), "new");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{".swABCD1234.tmp", ".swabcd123.tmp", ".swfolder2.tmp",
+                                        ".swyoung123.tmp", "config.cfg", "x.swabcd1234.tmp"}));
+    EXPECT_EQ(readBytes(folder / "config.cfg"), "new");
 }
 
 TEST_F(OutputSavingTest, AWriteThatStopsPartWayKeepsTheOldFile) {

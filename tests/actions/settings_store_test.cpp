@@ -130,7 +130,7 @@ TEST_F(SettingsStoreTest, GameSpellingIsAValueOfTheProgramKey) {
     EXPECT_EQ(*registry.readValue("tobrix", "GameSpelling"),
               (RegistryValue{reg_type::string, "0"}));
     EXPECT_FALSE(SettingsStore(registry).gameSpelling());
-    EXPECT_TRUE(registry.deleteKeyTree("tobrix"));
+    EXPECT_EQ(registry.deleteKeyTree("tobrix"), KeyDeletion::Deleted);
     EXPECT_FALSE(SettingsStore(registry).gameSpelling());
 }
 

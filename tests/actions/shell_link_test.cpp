@@ -181,14 +181,58 @@ TEST_F(ShellLinkTest, AGivenNameEqualToTheHeldNameChangesNothing) {
     EXPECT_EQ(link.fileName(), "C:\\Elsewhere\\Tobrix.lnk");
 }
 
-TEST_F(ShellLinkTest, WithoutADesktopValueTheFileGoesToTheRootOfDriveC) {
-    ASSERT_TRUE(registry().deleteKeyTree(shellFoldersKey));
-    PBShellLink link = makeLink();
-    fillGameShortcut(link, "+set dedicated 0");
-    EXPECT_EQ(link.fileName(), "\\Q2startup by Tobrix.lnk");
-    link.write();
-    EXPECT_TRUE(fs::exists(driveC() / "Q2startup by Tobrix.lnk"));
-    EXPECT_FALSE(registry().keyExists(shellFoldersKey)); // read without creating the key
+// A shortcut goes onto a desktop or nowhere: never into a drive's root or the current folder.
+TEST_F(ShellLinkTest, WithoutAUsableDesktopNothingIsWritten) {
+    struct Case {
+        std::string name;
+        std::function<void(HiveRegistry&)> record;
+        std::string message;
+    };
+    const auto desktopValue = [](RegistryValue value) {
+        return [value](HiveRegistry& r) {
+            ASSERT_TRUE(r.setValue(shellFoldersKey, desktopValueName, value));
+        };
+    };
+    const auto desktopText = [&](const std::string& text) {
+        return desktopValue(RegistryValue{reg_type::string, text});
+    };
+    const std::string none = "No desktop folder is recorded in the registry";
+    const Case cases[] = {
+        {"no key", [](HiveRegistry& r) { r.deleteKeyTree(shellFoldersKey); }, none},
+        {"no value",
+         [](HiveRegistry& r) {
+             r.deleteKeyTree(shellFoldersKey);
+             r.createKey(shellFoldersKey);
+         },
+         none},
+        {"empty", desktopText(""), none},
+        {"a number", desktopValue(RegistryValue{reg_type::dword, std::string("\x01\0\0\0", 4)}),
+         none},
+        {"relative", desktopText("Desktop"), "The desktop folder Desktop is not a full path"},
+        {"drive-relative", desktopText("c:Desktop"),
+         "The desktop folder c:Desktop is not a full path"},
+        {"on the current drive", desktopText("\\Desktop"),
+         "The desktop folder \\Desktop is not a full path"},
+        {"network", desktopText("\\\\server\\share\\Desktop"),
+         "The desktop folder \\\\server\\share\\Desktop is on the network"},
+        {"another drive", desktopText("d:\\x"), "Cannot find the desktop folder d:\\x"},
+        {"a device", desktopText("c:\\nul"),
+         "Cannot find the desktop folder c:\\nul: \"nul\" is the name of a device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.record(registry());
+        PBShellLink link = makeLink();
+        fillGameShortcut(link, "+set dedicated 0");
+        EXPECT_EQ(messageOfWrite(link), c.message);
+        EXPECT_FALSE(fs::exists(driveC() / "Q2startup by Tobrix.lnk"));
+        EXPECT_FALSE(fs::exists(fs::current_path() / "Q2startup by Tobrix.lnk"));
+        EXPECT_FALSE(fs::exists(home() / "dosdevices" / "d:"));
+    }
+    // Read without creating the key.
+    registry().deleteKeyTree(shellFoldersKey);
+    makeLink().setFileName("c:\\windows\\desktop\\Tobrix.lnk");
+    EXPECT_FALSE(registry().keyExists(shellFoldersKey));
 }
 
 TEST_F(ShellLinkTest, TextsUpToTheirLimitsAreWrittenWhole) {

@@ -234,6 +234,37 @@ TEST_F(StoredStateTest, PartialUninstallRemovesTheKeyFromAnyState) {
     EXPECT_GT(fs::file_size(ownShortcut()), 0u);
 }
 
+// Another running copy makes the key again just after this copy's delete has looked for it.
+class KeyMadeAgainAfterDelete final : public Registry {
+public:
+    explicit KeyMadeAgainAfterDelete(Registry& inner) : inner_(inner) {}
+    bool keyExists(std::string_view key) override { return inner_.keyExists(key); }
+    bool createKey(std::string_view key) override { return inner_.createKey(key); }
+    std::optional<RegistryValue> readValue(std::string_view key, std::string_view name) override {
+        return inner_.readValue(key, name);
+    }
+    bool setValue(std::string_view key, std::string_view name,
+                  const RegistryValue& value) override {
+        return inner_.setValue(key, name, value);
+    }
+    KeyDeletion deleteKeyTree(std::string_view key) override {
+        const KeyDeletion result = inner_.deleteKeyTree(key);
+        inner_.createKey(key);
+        return result;
+    }
+
+private:
+    Registry& inner_;
+};
+
+TEST_F(StoredStateTest, AKeyThatWasNotThereIsRemovedEvenWhenAnotherCopyMakesItAgain) {
+    HiveRegistry hive(programHostLayout());
+    KeyMadeAgainAfterDelete registry(hive);
+    std::optional<SettingsStore> heldStore;
+    EXPECT_EQ(removeProgramKey(registry, heldStore), std::nullopt);
+    EXPECT_EQ(removeProgramKey(registry, heldStore), std::nullopt); // deleted this time
+}
+
 TEST_F(StoredStateTest, MakeStartupIconWritesThePlanInOrder) {
     ProgramRun run(programHostLayout());
     EXPECT_EQ(run.makeIcons({}), "");

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <new>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,32 @@ TEST_F(OutputFile, ArgumentsAreConvertedOnceAndTheOutputFileKeepsItsTypedName) {
     EXPECT_NE(bytes.find("+set cddir caf\xE9 "), std::string::npos) << bytes;
     EXPECT_FALSE(std::filesystem::exists("converted.txt"));
 }
+
+// Standard output on a full disk: every write is refused, as /dev/full does.
+class FullDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    int sync() override { return -1; }
+};
+
+class LostOutput : public testing::CliFolder,
+                   public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(LostOutput, FailsTheCommandWithAMessage) {
+    FullDisk disk;
+    std::ostream out(&disk);
+    std::ostringstream err;
+    const int status = runCli(GetParam(), out, err, '.');
+    EXPECT_EQ(status, kExitFailedCheck);
+    EXPECT_NE(err.str().find(kStandardOutputError), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCommand, LostOutput,
+    ::testing::Values(std::vector<std::string>{"--help"}, std::vector<std::string>{"3dfx"},
+                      std::vector<std::string>{"console"}, std::vector<std::string>{"alias"},
+                      std::vector<std::string>{"startup"}, std::vector<std::string>{"uninstall"}));
 
 } // namespace
 } // namespace setwright::cli

@@ -1,8 +1,11 @@
 // setwright-cli --import: saved files read back, in order with the other actions.
+#include "reader/saved_file.h"
 #include "tests/cli/cli_test_support.h"
 
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace setwright::cli {
@@ -98,6 +101,38 @@ TEST_F(CliImport, ABinaryOrUnrelatedFileIsRefusedAndSetsNothing) {
     EXPECT_EQ(run({"--import", missing, "console"}).err, "Cannot open file " + missing + ".\n");
     EXPECT_EQ(run({"--import", "", "console"}).status, kExitUsage);
     EXPECT_EQ(run({"--import"}).status, kExitUsage);
+}
+
+TEST_F(CliImport, AValueThatWouldRunASecondCommandIsNotWrittenAgain) {
+    const std::string batch = file("inj.bat", "SET SST_GRXCLK=57 & del c:\\*.*\r\n");
+    const CliRun r = run({"--import", batch, "3dfx"});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.err, "setwright-cli: warning: " + batch +
+                         ":1: skipped: SET SST_GRXCLK=57 & del c:\\*.*"
+                         " (the value holds \"&\", which would start another command)\n");
+    EXPECT_EQ(r.out.find("del"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("SET SST_GRXCLK=57\r\n"), std::string::npos) << r.out;
+}
+
+// Read without waiting and without filling the memory: a FIFO with no writer, a device, a folder.
+TEST_F(CliImport, OnlyARegularFileOfASettingsFilesSizeIsRead) {
+    const std::string fifo = (dir / "fifo.cfg").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const std::string zero = (dir / "zero.cfg").string();
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string folder = (dir / "folder.cfg").string();
+    std::filesystem::create_directory(folder);
+    const std::string large = file("large.cfg", "SET Fov 100\r\n");
+    std::filesystem::resize_file(large, kMaxSavedFileSize + 1);
+    for (const auto& [path, reason] :
+         {std::pair{fifo, "not a regular file"}, std::pair{zero, "not a regular file"},
+          std::pair{folder, "not a regular file"},
+          std::pair{large, "too large for a settings file"}}) {
+        const CliRun r = run({"--import", path, "console"});
+        EXPECT_EQ(r.status, kExitFailedCheck) << path;
+        EXPECT_EQ(r.out, "") << path;
+        EXPECT_EQ(r.err, "Cannot import " + path + ": " + reason + ".\n");
+    }
 }
 
 TEST_F(CliImport, OwnAliasesFollowTheBlocksAsOkWouldAddThem) {

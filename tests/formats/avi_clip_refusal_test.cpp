@@ -50,11 +50,11 @@ RiffChunk& movie(RiffChunk& tree) {
 }
 
 void setU32(Bytes& data, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         data[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 void setFourCc(Bytes& data, std::size_t at, const char* code) {
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         data[at + i] = static_cast<std::uint8_t>(code[i]);
 }
 
@@ -101,9 +101,15 @@ TEST(ClipRefusal, FilesOutsideWhatThePlayerPlays) {
              setU32(child(stream(t), "strf").data, 16, 0);
              child(stream(t), "strf").data[14] = 4;
          }},
-        {"RLE8 top-down", [](RiffChunk& t) { setU32(child(stream(t), "strf").data, 8, -3); }},
+        {"RLE8 top-down",
+         [](RiffChunk& t) {
+             setU32(child(stream(t), "strf").data, 8, static_cast<std::uint32_t>(-3));
+         }},
         {"zero width", [](RiffChunk& t) { setU32(child(stream(t), "strf").data, 4, 0); }},
-        {"negative width", [](RiffChunk& t) { setU32(child(stream(t), "strf").data, 4, -4); }},
+        {"negative width",
+         [](RiffChunk& t) {
+             setU32(child(stream(t), "strf").data, 4, static_cast<std::uint32_t>(-4));
+         }},
         {"absurd width", [](RiffChunk& t) { setU32(child(stream(t), "strf").data, 4, 1u << 30); }},
         {"absurd height",
          [](RiffChunk& t) { setU32(child(stream(t), "strf").data, 8, 0x7FFFFFFF); }},

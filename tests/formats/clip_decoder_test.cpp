@@ -11,7 +11,8 @@ namespace {
 using art::Bytes;
 
 std::vector<std::uint8_t> decoded(const Bytes& codes, int width, int height) {
-    std::vector<std::uint8_t> indices(static_cast<std::size_t>(width) * height, 0);
+    std::vector<std::uint8_t> indices(
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     decodeRle8(codes, width, height, indices);
     return indices;
 }
@@ -94,7 +95,7 @@ TEST(ClipDecoder, TopDownRowsShowTheSamePictureAsBottomUp) {
     art::RiffChunk tree = art::aviTree(topDown);
     Bytes& format = tree.children[0].children[1].children[1].data;
     const std::int32_t negative = -3;
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         format[8 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(negative) >> (8 * i));
     const AviClip upClip = clipOf(bottomUp);
     const AviClip downClip = AviClip::fromBytes(art::serialise(tree));

@@ -69,7 +69,7 @@ art::AviVideo noiseVideo(int width, int height, std::uint16_t bitCount, int fram
         video.palette = noisePalette(noise, 256);
     const std::size_t rowBytes = setwright::dibRowBytes(width, bitCount);
     for (int f = 0; f < frames; ++f) {
-        art::Bytes frame(rowBytes * height);
+        art::Bytes frame(rowBytes * static_cast<std::size_t>(height));
         for (std::uint8_t& b : frame)
             b = noise.byte();
         video.frames.push_back(std::move(frame));
@@ -100,7 +100,8 @@ std::vector<std::vector<std::uint8_t>> ffmpegFramesRgb24(const std::filesystem::
         all.insert(all.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(got));
     if (::pclose(pipe) != 0)
         throw std::runtime_error("ffmpeg failed on " + file.string());
-    const std::size_t frameBytes = static_cast<std::size_t>(width) * height * 3;
+    const std::size_t frameBytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
     if (frameBytes == 0 || all.size() % frameBytes != 0)
         throw std::runtime_error("ffmpeg gave a partial frame for " + file.string());
     std::vector<std::vector<std::uint8_t>> frames;

@@ -1,4 +1,5 @@
 #include "formats/regedit_file.h"
+#include "model/ascii_text.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ TEST(RegeditFile, EveryValueTypeSurvivesWritingAndReading) {
     const RegistryKeyNode* before = original.find("HKEY_CURRENT_USER\\tobrix\\tobrix");
     const RegistryKeyNode* after = reread.find("HKEY_CURRENT_USER\\tobrix\\tobrix");
     ASSERT_NE(after, nullptr);
-    ASSERT_EQ(after->values.size(), before->values.size());
-    for (const auto& [name, value] : before->values) {
+    ASSERT_EQ(after->values().size(), before->values().size());
+    for (const auto& [name, value] : before->values()) {
         const RegistryValue* read = after->findValue(name);
         ASSERT_NE(read, nullptr) << name;
         EXPECT_EQ(*read, value) << name;
@@ -218,6 +219,37 @@ TEST(RegeditFile, NamesAndDepthBeyondTheRegistrysLimitsAreRefusedWithTheirLine) 
             EXPECT_EQ(error.line(), 4) << error.what();
         }
     }
+}
+
+TEST(RegeditFile, RemovingAndReplacingKeepsTheRestFoundByNameAndInOrder) {
+    RegistryKeyNode key;
+    for (const char* name : {"a", "B", "c", "D", "e"}) {
+        key.setValue(name, {reg_type::string, name});
+        key.subkey(name);
+    }
+    EXPECT_TRUE(key.removeValue("b"));
+    EXPECT_TRUE(key.removeSubkey("C"));
+    EXPECT_FALSE(key.removeValue("b"));
+    EXPECT_FALSE(key.removeSubkey("c"));
+    key.setValue("d", {reg_type::string, "changed"}); // keeps its place and its letter case
+    key.setValue("B", {reg_type::string, "again"});   // a new value goes last
+
+    std::vector<std::string> values;
+    for (const auto& [name, value] : key.values())
+        values.push_back(name + "=" + value.data);
+    EXPECT_EQ(values, (std::vector<std::string>{"a=a", "c=c", "D=changed", "e=e", "B=again"}));
+    for (const auto& [name, value] : key.values())
+        EXPECT_EQ(key.findValue(asciiUpper(name)), &value) << name;
+    EXPECT_EQ(key.findValue("x"), nullptr);
+
+    std::vector<std::string> subkeys;
+    for (const auto& sub : key.subkeys()) {
+        subkeys.push_back(sub->name);
+        EXPECT_EQ(key.findSubkey(asciiUpper(sub->name)), sub.get());
+    }
+    EXPECT_EQ(subkeys, (std::vector<std::string>{"a", "B", "D", "e"}));
+    EXPECT_EQ(&key.subkey("b"), key.findSubkey("B"));
+    EXPECT_EQ(key.subkeys().size(), 4u);
 }
 
 } // namespace

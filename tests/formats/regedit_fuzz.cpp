@@ -18,10 +18,11 @@ bool sameTree(const RegistryKeyNode& a, const RegistryKeyNode& b) {
     while (!pending.empty()) {
         auto [x, y] = pending.back();
         pending.pop_back();
-        if (x->name != y->name || x->values != y->values || x->subkeys.size() != y->subkeys.size())
+        if (x->name != y->name || x->values() != y->values() ||
+            x->subkeys().size() != y->subkeys().size())
             return false;
-        for (std::size_t i = 0; i < x->subkeys.size(); ++i)
-            pending.emplace_back(x->subkeys[i].get(), y->subkeys[i].get());
+        for (std::size_t i = 0; i < x->subkeys().size(); ++i)
+            pending.emplace_back(x->subkeys()[i].get(), y->subkeys()[i].get());
     }
     return true;
 }

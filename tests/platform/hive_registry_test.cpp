@@ -3,9 +3,11 @@
 #include "platform/hive_registry.h"
 #include "tests/support/temp_home.h"
 
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -60,10 +62,12 @@ TEST_F(HiveRegistryTest, KeysAndValuesPersistAcrossInstances) {
     EXPECT_FALSE(registry.readValue("tobrix\\tobrix", "other"));
     EXPECT_FALSE(registry.readValue("tobrix\\nothing", "filename"));
 
-    EXPECT_TRUE(registry.deleteKeyTree("tobrix"));
+    EXPECT_EQ(registry.deleteKeyTree("tobrix"), KeyDeletion::Deleted);
     EXPECT_FALSE(registry.keyExists("tobrix"));
     EXPECT_FALSE(registry.keyExists("tobrix\\tobrix"));
-    EXPECT_FALSE(registry.deleteKeyTree("tobrix"));
+    EXPECT_EQ(registry.deleteKeyTree("tobrix"), KeyDeletion::NotThere);
+    EXPECT_EQ(registry.lastFailure(), "");
+    EXPECT_EQ(registry.deleteKeyTree(""), KeyDeletion::Failed);  // never the whole hive
     EXPECT_TRUE(registry.readValue(shellFoldersKey, "Desktop")); // the rest stays
 }
 
@@ -140,7 +144,9 @@ TEST_F(HiveRegistryTest, AHiveThatCannotBeWrittenRefusesChangesAndKeepsItsConten
     EXPECT_TRUE(registry.createKey("tobrix")); // opening an existing key writes nothing
     EXPECT_FALSE(registry.createKey("tobrix\\tobrix"));
     EXPECT_FALSE(registry.setStringValue("tobrix", "a", "b"));
-    EXPECT_FALSE(registry.deleteKeyTree("tobrix"));
+    EXPECT_EQ(registry.deleteKeyTree("tobrix"), KeyDeletion::Failed);
+    EXPECT_NE(registry.lastFailure(), "");
+    EXPECT_EQ(registry.deleteKeyTree("missing"), KeyDeletion::Failed); // not looked at unlocked
     EXPECT_EQ(readBytes(hive()), before);
     EXPECT_TRUE(registry.keyExists("tobrix"));
 }
@@ -254,6 +260,90 @@ TEST_F(HiveRegistryTest, AHiveInAFolderThatTakesNoNewFileIsNeverRewrittenInPlace
     }
     std::filesystem::permissions(home(), std::filesystem::perms::owner_all);
     EXPECT_EQ(readBytes(hive()), before);
+}
+
+// What takes the hive's place, made in an empty home; the hive must be refused without waiting.
+struct NotAHive {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* message;
+};
+
+class HiveRegistryInputTest : public HiveRegistryTest,
+                              public ::testing::WithParamInterface<NotAHive> {};
+
+void PrintTo(const NotAHive& input, std::ostream* out) {
+    *out << input.name;
+}
+
+TEST_P(HiveRegistryInputTest, IsRefusedAtOnceAndLeftAsItIs) {
+    std::filesystem::create_directories(home());
+    GetParam().make(hive());
+    const auto before = std::filesystem::symlink_status(hive()).type();
+    HiveRegistry registry(layout());
+    auto expectRefused = [&](auto&& call) {
+        try {
+            call();
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("Cannot read the registry file " + hive().string()),
+                      std::string::npos)
+                << message;
+            EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+        }
+    };
+    expectRefused([&] { registry.keyExists("tobrix"); });
+    expectRefused([&] { registry.readValue(shellFoldersKey, "Desktop"); });
+    expectRefused([&] { registry.createKey("tobrix"); });
+    expectRefused([&] { registry.setStringValue(shellFoldersKey, "Desktop", "x"); });
+    expectRefused([&] { registry.deleteKeyTree("tobrix"); });
+    EXPECT_EQ(std::filesystem::symlink_status(hive()).type(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotARegularFile, HiveRegistryInputTest,
+    ::testing::Values(
+        NotAHive{"Fifo", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0); },
+                 "it is not a regular file"},
+        NotAHive{"LinkToDevZero",
+                 [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
+                 "it is not a regular file"},
+        NotAHive{"Folder", [](const auto& file) { std::filesystem::create_directory(file); },
+                 "it is not a regular file"},
+        // Sparse: takes no room on the disk.
+        NotAHive{"TooLarge",
+                 [](const auto& file) {
+                     testing::writeBytes(file, "REGEDIT4\r\n");
+                     std::filesystem::resize_file(file, maxHiveSize + 1);
+                 },
+                 "it is larger than 64 MB"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(HiveRegistryTest, EveryChangeOfTheFileIsSeenByAnInstanceThatReadItBefore) {
+    HiveRegistry reader(layout());
+    ASSERT_TRUE(reader.createKey("tobrix"));
+    ASSERT_TRUE(reader.setStringValue("tobrix", "a", "1"));
+    EXPECT_EQ(reader.readValue("tobrix", "a")->data, "1");
+
+    HiveRegistry writer(layout()); // another running copy, replacing the file
+    ASSERT_TRUE(writer.setStringValue("tobrix", "a", "2"));
+    EXPECT_EQ(reader.readValue("tobrix", "a")->data, "2");
+    ASSERT_EQ(writer.deleteKeyTree("tobrix"), KeyDeletion::Deleted);
+    EXPECT_FALSE(reader.keyExists("tobrix"));
+    EXPECT_FALSE(reader.setStringValue("tobrix", "a", "3"));
+
+    // Edited by hand where it is, without a rename.
+    std::string text = readBytes(hive());
+    text += "\r\n[HKEY_CURRENT_USER\\edited]\r\n\"b\"=\"by hand\"\r\n";
+    {
+        std::ofstream file(hive(), std::ios::binary | std::ios::in | std::ios::out);
+        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    EXPECT_EQ(reader.readValue("edited", "b")->data, "by hand");
+    EXPECT_TRUE(reader.setStringValue("edited", "c", "kept"));
+    EXPECT_EQ(writer.readValue("edited", "b")->data, "by hand");
+    EXPECT_EQ(writer.readValue("edited", "c")->data, "kept");
 }
 
 } // namespace

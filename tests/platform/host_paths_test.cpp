@@ -39,6 +39,12 @@ TEST_F(HostPathsTest, TranslatesWindowsPathsThroughDosDevices) {
         {"/tmp/plain/file.cfg", "/tmp/plain/file.cfg"},
         {"quake2\\baseq2", "quake2/baseq2"},
         {"c:\\jeux\\\xE9t\xE9\\\x80.cfg", devices / "c:/jeux/\xC3\xA9t\xC3\xA9/\xE2\x82\xAC.cfg"},
+        // Windows drops the full stops and blanks at the end of a name.
+        {"c:\\x.cfg.", devices / "c:/x.cfg"},
+        {"c:\\y.cfg  ", devices / "c:/y.cfg"},
+        {"c:\\dir. \\z.cfg", devices / "c:/dir/z.cfg"},
+        {"c:\\a\\...\\b", devices / "c:/a/b"},
+        {"c:\\ lead", devices / "c:/ lead"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hostPath(layout(), c.windows), c.host) << c.windows;
@@ -104,9 +110,9 @@ TEST_F(HostPathsTest, DotsStayOnTheDriveAndExistingNamesAreFoundInAnyLetterCase)
         {"c:\\JEUX\\\xC9T\xC9", c / "jeux/\xC3\x89t\xC3\xA9"}, // "ÉTÉ" finds "Été"
         {"c:\\jeux\\\xE9t\xE9", c / "jeux/\xC3\x89t\xC3\xA9"}, // "été" too
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(hostPath(layout(), c.windows).lexically_normal(), c.host.lexically_normal())
-            << c.windows;
+    for (const Case& each : cases)
+        EXPECT_EQ(hostPath(layout(), each.windows).lexically_normal(), each.host.lexically_normal())
+            << each.windows;
     EXPECT_EQ(hostPath(layout(), "C:\\GAMES\\TOBRIX\\q2.CFG"), c / "games/Tobrix/Q2.cfg");
 }
 

@@ -46,6 +46,12 @@ TEST(ReadBackReport, NamesFieldsByTheirCaptionsAndGroupsWhatHappened) {
          "\nSkipped: 2 lines\n"
          "  line 3: bind x +jump\n"
          "  line 4: bind y +duck\n"},
+        {"set fov 100;quit\n",
+         "Read c:\\quake2\\x (console settings) into the page \"quake2 console options\".\n"
+         "\nSet: 0 values\n"
+         "\nSkipped: 1 line\n"
+         "  line 1: set fov 100;quit (the value holds \";\", which would start another "
+         "command)\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(reportOf(c.bytes), c.expected) << c.bytes;

@@ -83,8 +83,38 @@ INSTANTIATE_TEST_SUITE_P(
                     SavedFileKind::Alias,
                     {},
                     {}},
-        HandWritten{"AliasTheEmptyStartOnly", "\r\n", SavedFileKind::Alias, {}, {}}),
-    [](const ::testing::TestParamInfo<HandWritten>& info) { return info.param.name; });
+        HandWritten{"AliasTheEmptyStartOnly", "\r\n", SavedFileKind::Alias, {}, {}},
+        HandWritten{"ConsoleAfterAByteOrderMark",
+                    "\xEF\xBB\xBFSET Fov 120\r\nSET Crosshair 1\r\n",
+                    SavedFileKind::Console,
+                    {{"ComboBox11", "120"}, {"ComboBox10", "1"}},
+                    {}},
+        HandWritten{"BatchAfterAByteOrderMark",
+                    "\xEF\xBB\xBFSET SST_GRXCLK=60\r\n",
+                    SavedFileKind::ThreeDfx,
+                    {{"ComboBox1", "60"}},
+                    {}},
+        // A value that would run a second command where it is written is refused and listed.
+        HandWritten{
+            "BatchValuesWithASecondCommand",
+            "SET SST_GRXCLK=57 & del c:\\*.*\r\nSET SST_GRXCLK=57|format c:\r\n"
+            "SET SST_GRXCLK=57<x\r\nSET SST_GRXCLK=57>c:\\autoexec.bat\r\n"
+            "SET SST_RGAMMA=1.0&x\r\nSET FX_GLIDE_NO_SPLASH=0\r\nSET SST_SCREENREFRESH=6;0\r\n",
+            SavedFileKind::ThreeDfx,
+            {{"ComboBox8", "0"}, {"ComboBox6", "6;0"}},
+            {1, 2, 3, 4, 5}},
+        HandWritten{"BatchWithOnlyARefusedValue",
+                    "SET SST_GRXCLK=57 & del c:\\*.*\r\n",
+                    SavedFileKind::ThreeDfx,
+                    {},
+                    {1}},
+        HandWritten{"ConsoleValuesWithASecondCommand",
+                    "set fov 0;quit\nset crosshair \"1;quit\"\nset sensitivity 7\n"
+                    "SET Allowdownload 1&x\n",
+                    SavedFileKind::Console,
+                    {{"ComboBox27", "7"}, {"ComboBox31", "1&x"}},
+                    {1, 2}}),
+    [](const ::testing::TestParamInfo<HandWritten>& testInfo) { return testInfo.param.name; });
 
 struct Refused {
     const char* name;
@@ -114,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"StrayCarriageReturn", "SET Fov 90\rSET Crosshair 1\r\n", "not a text file"},
         Refused{"TooLarge", std::string(kMaxSavedFileSize + 1, 'a'),
                 "too large for a settings file"}),
-    [](const ::testing::TestParamInfo<Refused>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Refused>& testInfo) { return testInfo.param.name; });
 
 TEST(Reader, ADosEndOfFileMarkIsNotPartOfTheLastLine) {
     const SavedFileContent content = readSavedFile("SET SST_GRXCLK=60\r\n\x1a");
@@ -170,6 +200,25 @@ TEST(Reader, AnEditedBlockStaysWithTheOwnLines) {
     const SavedFileContent content = readSavedFile(text);
     EXPECT_TRUE(content.texts.empty());
     EXPECT_EQ(content.ownAliases + "\r\n", text.substr(2));
+}
+
+TEST(Reader, AnAliasBlockWhoseKeyWouldEndTheCommandIsRefusedWhole) {
+    OptionValues options;
+    options.setChecked("CheckBox3", true);
+    options.setText("Edit3", "x;q");
+    OutputBuffers buffers;
+    makeAliasBlocks(options, buffers);
+    buffers.appendAlias("bind e +use");
+
+    const SavedFileContent content = readSavedFile(buffers.aliasText());
+    EXPECT_EQ(content.kind, SavedFileKind::Alias);
+    EXPECT_TRUE(content.texts.empty());
+    for (const FoundTick& tick : content.ticks)
+        EXPECT_FALSE(tick.checked) << tick.field;
+    ASSERT_EQ(content.skipped.size(), 1u);
+    EXPECT_EQ(content.skipped[0].reason,
+              "the value holds \";\", which would start another command");
+    EXPECT_EQ(content.ownAliases, "bind e +use"); // none of the block's lines
 }
 
 TEST(ApplySavedFile, ValuesGoThroughTheFieldChecks) {

@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace setwright;
 using namespace setwright::test;
@@ -209,6 +210,21 @@ private slots:
         QApplication::sendEvent(edit, &dropped);
         QVERIFY2(edit->text().contains(QStringLiteral("hello")), qPrintable(edit->text()));
         QVERIFY(run_->dialogs().shown.isEmpty());
+    }
+
+    // A FIFO with no writer would block the window for good, /dev/zero would fill the memory.
+    void onlyARegularFileIsRead() {
+        const QString fifo = run_->home().path() + QStringLiteral("/fifo.cfg");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0666) == 0);
+        const QString zero = run_->home().path() + QStringLiteral("/zero.cfg");
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+        QVERIFY(drop(&form(), {fifo, zero}));
+        QCOMPARE(comboText("ComboBox1"), QStringLiteral("57"));
+        QCOMPARE(run_->dialogs().shown,
+                 (QStringList{QStringLiteral("error: Cannot import ") + fifo +
+                                  QStringLiteral(": not a regular file."),
+                              QStringLiteral("error: Cannot import ") + zero +
+                                  QStringLiteral(": not a regular file.")}));
     }
 
     void aBinaryFileIsRefusedAndSetsNothing() {

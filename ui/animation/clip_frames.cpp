@@ -23,7 +23,8 @@ ClipFrames::ClipFrames(const std::filesystem::path& file)
     background_ = first[0]; // the top-left pixel as displayed
     current_ = toImage(first);
 
-    const std::size_t frameBytes = static_cast<std::size_t>(size_.width()) * size_.height() * 4;
+    const std::size_t frameBytes =
+        static_cast<std::size_t>(size_.width()) * static_cast<std::size_t>(size_.height()) * 4;
     if (count_ <= kMaxCachedFrames &&
         frameBytes * static_cast<std::size_t>(count_) <= kCacheBytes) {
         // Only the first frame is needed to show the clip; the others are decoded when the
@@ -50,7 +51,8 @@ QImage ClipFrames::toImage(std::span<const std::uint32_t> pixels) const {
     const int width = size_.width();
     for (int y = 0; y < size_.height(); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        const std::uint32_t* source = pixels.data() + static_cast<std::size_t>(y) * width;
+        const std::uint32_t* source =
+            pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int x = 0; x < width; ++x)
             row[x] = source[x] == background_ ? kOpaqueBlack : source[x];
     }

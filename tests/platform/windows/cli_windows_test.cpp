@@ -104,5 +104,35 @@ TEST_F(CliWindowsTest, AnOutputFileNameLosesNothing) {
     EXPECT_EQ(readBytes(folder() / L"\u4E2D \u00E9.bat"), inProcess({"3dfx"}));
 }
 
+// An absolute drive path, too: -o and --import take the name as typed, every character kept.
+TEST_F(CliWindowsTest, AnAbsoluteDrivePathLosesNothing) {
+    const fs::path output = folder() / L"\u0412\u044B\u0432\u043E\u0434.cfg";
+    ASSERT_TRUE(output.is_absolute());
+    const CliRun saved = run(L"console -o \"" + output.wstring() + L"\"");
+    EXPECT_EQ(saved.status, 0u) << saved.err;
+    EXPECT_EQ(readBytes(output), inProcess({"console"}));
+
+    const fs::path folderBeyond1252 = folder() / L"\u0418\u0432\u0430\u043D";
+    ASSERT_TRUE(fs::create_directory(folderBeyond1252));
+    testing::writeBytes(folderBeyond1252 / L"in.cfg", "SET Fov 100\r\n");
+    const CliRun imported =
+        run(L"--import \"" + (folderBeyond1252 / L"in.cfg").wstring() + L"\" console");
+    EXPECT_EQ(imported.status, 0u) << imported.err;
+    EXPECT_NE(imported.out.find("SET Fov 100\r\n"), std::string::npos) << imported.out;
+}
+
+// Names Windows keeps for devices, or with characters no name holds, are refused with a reason
+// and create nothing, as the stand-in of other hosts refuses them.
+TEST_F(CliWindowsTest, NamesWindowsRefusesAreRefusedWithAReason) {
+    for (const wchar_t* name : {L"con", L"nul", L"aux.cfg", L"com1.cfg", L"x.cfg:stream"}) {
+        SCOPED_TRACE(fs::path(name).string());
+        const CliRun r = run(L"console -o \"" + (folder() / name).wstring() + L"\"");
+        EXPECT_EQ(r.status, static_cast<DWORD>(cli::kExitFailedCheck));
+        EXPECT_NE(r.err.find("Cannot create file "), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 2)
+        << "only the captured outputs";
+}
+
 } // namespace
 } // namespace setwright

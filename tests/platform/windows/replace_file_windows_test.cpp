@@ -2,9 +2,11 @@
 #include "model/app_error.h"
 #include "platform/replace_file.h"
 #include "platform/windows_text.h"
+#include "save_forever.h"
 #include "win_test_support.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace setwright {
 namespace {
@@ -114,7 +116,6 @@ TEST_F(ReplaceFileTest, AFileHeldWithoutDeleteSharingIsNotTouched) {
     EXPECT_EQ(stageOfReplace(file, "new bytes"), FileReplaceError::Stage::Create);
     CloseHandle(reader);
     EXPECT_EQ(readBytes(file), "old bytes");
-    // (Wine's ReplaceFileW leaves a backup file of its own behind here: not ours to remove.)
     EXPECT_TRUE(temporaries().empty());
 }
 
@@ -131,6 +132,49 @@ TEST_F(ReplaceFileTest, SavingReportsARefusedFileWithTheUsualMessage) {
         EXPECT_EQ(std::string(error.what()), "Cannot create file " + ansiPath);
     }
     EXPECT_EQ(readBytes(file), "old");
+}
+
+// save_forever.exe, found from this test program's own place.
+fs::path saverProgram() {
+    std::wstring self(MAX_PATH, L'\0');
+    self.resize(GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
+    return (fs::path(self).parent_path() / SETWRIGHT_SAVER_FROM_TESTS).lexically_normal();
+}
+
+// A process saving over a file again and again is killed at random moments, 50 times: the file
+// holds one of the two contents whole every time, never nothing and never a part.
+TEST_F(ReplaceFileTest, AKillAtAnyMomentLeavesTheOldFileOrTheNewOne) {
+    const fs::path file = folder() / "config.cfg";
+    const std::string first = testing::saveForeverContent(0);
+    const std::string second = testing::saveForeverContent(1);
+    writeBytes(file, first);
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<DWORD> delay(0, 40);
+    const std::wstring eventName = L"setwright-saver-" + testing::randomSuffix();
+    for (int kill = 0; kill < 50; ++kill) {
+        SCOPED_TRACE(kill);
+        HANDLE started = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
+        ASSERT_NE(started, nullptr);
+        std::wstring commandLine =
+            L"\"" + saverProgram().wstring() + L"\" \"" + file.wstring() + L"\" " + eventName;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &process))
+            << "cannot start " << saverProgram().string();
+        const DWORD waited = WaitForSingleObject(started, 30000);
+        Sleep(delay(random));
+        TerminateProcess(process.hProcess, 9);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        CloseHandle(started);
+        ASSERT_EQ(waited, WAIT_OBJECT_0) << "the saver never saved";
+        const std::string now = readBytes(file);
+        ASSERT_TRUE(now == first || now == second)
+            << "the file holds " << now.size() << " bytes, neither content";
+    }
 }
 
 } // namespace

@@ -68,5 +68,26 @@ TEST_F(ShellFoldersDesktopTest, AnExpandableValueIsTakenAsWritten) {
     EXPECT_TRUE(fs::exists(folder() / "Q2startup by Tobrix.lnk"));
 }
 
+// Without a usable desktop nothing is written: not into the current drive's root, not elsewhere.
+TEST_F(ShellFoldersDesktopTest, WithoutAUsableDesktopNothingIsWritten) {
+    const std::wstring root = L"\\Q2startup by Tobrix.lnk";
+    const bool wasThere = fs::exists(root);
+    struct Case {
+        std::wstring value;
+        DWORD type;
+    };
+    for (const Case& c : {Case{L"", REG_SZ}, Case{L"Desktop", REG_SZ},
+                          Case{L"\\\\server\\share\\Desktop", REG_SZ}, Case{L"\x01", REG_DWORD}}) {
+        SCOPED_TRACE(fs::path(c.value).string());
+        recordDesktop(c.value, c.type);
+        EXPECT_THROW(writeGameShortcut(), AppError);
+        EXPECT_EQ(fs::exists(root), wasThere);
+        EXPECT_FALSE(fs::exists(fs::current_path() / "Q2startup by Tobrix.lnk"));
+    }
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kShellFolders.c_str(), L"Desktop");
+    EXPECT_THROW(writeGameShortcut(), AppError);
+    EXPECT_EQ(fs::exists(root), wasThere);
+}
+
 } // namespace
 } // namespace setwright

@@ -119,8 +119,8 @@ TEST_F(WindowsRegistryTest, AFailedCallSaysWhyInWindowsOwnWords) {
     EXPECT_FALSE(missing.empty());
     EXPECT_EQ(missing.find('\r'), std::string::npos);
     EXPECT_EQ(missing.find('\n'), std::string::npos);
-    EXPECT_FALSE(registry.deleteKeyTree(key() + "\\missing"));
-    EXPECT_EQ(registry.lastFailure(), missing); // the same "not found"
+    EXPECT_EQ(registry.deleteKeyTree(key() + "\\missing"), KeyDeletion::NotThere);
+    EXPECT_EQ(registry.lastFailure(), ""); // a key that is not there is no failure to delete
     ASSERT_TRUE(registry.createKey(key()));
     EXPECT_EQ(registry.lastFailure(), "");
 }
@@ -131,11 +131,11 @@ TEST_F(WindowsRegistryTest, DeletingATreeRemovesItsSubkeysAndValuesOnly) {
     ASSERT_TRUE(registry.setStringValue(key() + "\\tobrix\\tobrix", "filename", "x"));
     ASSERT_TRUE(registry.setStringValue(key() + "\\tobrix", "top", "y"));
 
-    EXPECT_TRUE(registry.deleteKeyTree(key() + "\\TOBRIX"));
+    EXPECT_EQ(registry.deleteKeyTree(key() + "\\TOBRIX"), KeyDeletion::Deleted);
     EXPECT_FALSE(registry.keyExists(key() + "\\tobrix"));
     EXPECT_TRUE(registry.keyExists(key() + "\\kept"));
-    EXPECT_FALSE(registry.deleteKeyTree(key() + "\\tobrix")); // no such key any more
-    EXPECT_FALSE(registry.deleteKeyTree(""));                 // never the whole hive
+    EXPECT_EQ(registry.deleteKeyTree(key() + "\\tobrix"), KeyDeletion::NotThere);
+    EXPECT_EQ(registry.deleteKeyTree(""), KeyDeletion::Failed); // never the whole hive
 }
 
 TEST_F(WindowsRegistryTest, TheSettingsStoreWorksOnTheRealRegistry) {
@@ -150,7 +150,7 @@ TEST_F(WindowsRegistryTest, TheSettingsStoreWorksOnTheRealRegistry) {
     std::optional<testing::RawValue> raw = readRaw(L"tobrix\\tobrix", L"filename");
     ASSERT_TRUE(raw);
     EXPECT_EQ(raw->bytes, wideBytes(L"c:\\games\\Tobrix\\Q2SKULL.avi"));
-    EXPECT_TRUE(user.deleteKeyTree(std::string(programKey)));
+    EXPECT_EQ(user.deleteKeyTree(std::string(programKey)), KeyDeletion::Deleted);
     EXPECT_FALSE(readRaw(L"tobrix\\tobrix", L"filename"));
 }
 

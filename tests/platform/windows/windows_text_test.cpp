@@ -52,7 +52,7 @@ TEST(WindowsHostPaths, AWindowsPathIsItsOwnHostPath) {
     EXPECT_EQ(hostPath(layout, "c:\\quake2\\config.cfg").wstring(), L"c:\\quake2\\config.cfg");
     EXPECT_EQ(hostPath(layout, "\\quake2").wstring(), L"\\quake2");
     EXPECT_EQ(hostPath(layout, "C:\\Caf\xE9\\\x80.cfg").wstring(), L"C:\\Caf\u00E9\\\u20AC.cfg");
-    EXPECT_EQ(hostPath("d:relative").wstring(), L"d:relative");
+    EXPECT_EQ(hostPath(layout, "d:relative").wstring(), L"d:relative");
 }
 
 } // namespace
