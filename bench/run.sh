@@ -23,10 +23,18 @@ pair="$($m pair "$runs" -- "$build/ui/setwright" --quit-after-first-paint -- "$b
 idle="$($m idle 2 10 -- "$build/ui/setwright")"
 
 val() { echo "$1" | tr ' ' '\n' | sed -n "s/^$2=//p"; }
+# Instructions to the first paint under callgrind: unlike the wall clock, the count does not move
+# with the machine's load or speed.
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 | sed -n 's/.*Collected : //p'
+}
+ins_a="$(instructions "$build/ui/setwright" --quit-after-first-paint)"
+ins_b="$(instructions "$build/bench/baseline_window")"
 
 echo "| Figure | setwright | baseline | ratio | target |"
 echo "|---|---|---|---|---|"
 echo "| start-up to first paint (median of $runs, ms) | $(val "$pair" wall_ms_a) | $(val "$pair" wall_ms_b) | $(val "$pair" wall_ratio) | <= 1.3 |"
+echo "| start-up to first paint (callgrind, M instructions) | $(echo "scale=1; $ins_a / 1000000" | bc) | $(echo "scale=1; $ins_b / 1000000" | bc) | $(echo "scale=2; $ins_a / $ins_b" | bc) | <= 1.3 |"
 echo "| peak resident memory (median, KiB) | $(val "$pair" rss_kb_a) | $(val "$pair" rss_kb_b) | $(val "$pair" rss_ratio) | <= 1.3 |"
 echo "| animation CPU over 10 s idle (% of one core) | $(val "$idle" cpu_percent) | | | < 1 |"
 for cmd in 3dfx console alias startup; do

@@ -6,6 +6,7 @@
 #include "generators/output_buffers.h"
 #include "model/gamma_store.h"
 #include "model/option_values.h"
+#include "reader/saved_file.h"
 
 #include <optional>
 #include <ostream>
@@ -48,8 +49,10 @@ struct CliCommand {
 const std::vector<CliCommand>& cliCommands();
 const CliCommand* findCliCommand(std::string_view name);
 
-// Writes a command's result to the -o file when one was given, else to standard output.
-void emitOutput(const CliContext& context, std::string_view bytes);
+// Writes a command's result to the -o file when one was given, else to standard output. With
+// "--merge", a block of kind mergeAs goes into the -o file keeping the player's own lines.
+void emitOutput(const CliContext& context, std::string_view bytes,
+                std::optional<SavedFileKind> mergeAs = std::nullopt);
 
 // The commands (one file each).
 int runThreeDfxCommand(CliContext& context);

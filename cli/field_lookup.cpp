@@ -2,7 +2,7 @@
 
 #include "cli/usage_error.h"
 #include "generators/console_settings.h"
-#include "generators/startup_arguments.h"
+#include "generators/startup_argument_names.h"
 #include "generators/three_dfx_settings.h"
 #include "model/ascii_text.h"
 

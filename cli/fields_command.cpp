@@ -4,7 +4,7 @@
 #include "cli/field_lookup.h"
 #include "generators/alias_block_table.h"
 #include "generators/console_settings.h"
-#include "generators/startup_arguments.h"
+#include "generators/startup_argument_names.h"
 #include "generators/three_dfx_settings.h"
 #include "model/field_captions.h"
 #include "model/field_checks.h"

@@ -133,6 +133,11 @@ CliRequest parseCommandLine(const std::vector<std::string>& args,
             throw UsageError("unexpected argument '" + arg + "' after '" + request.command + "'");
         }
     }
+    // Merging keeps the lines of a file the player has: there must be one to merge into.
+    if (std::find(request.flags.begin(), request.flags.end(), "--merge") != request.flags.end() &&
+        !request.outputFile) {
+        throw UsageError("--merge needs -o FILE");
+    }
     return request;
 }
 

@@ -316,7 +316,7 @@ void ClipDecoder::decodeRgb(std::span<const std::uint8_t> data) {
                 dst[x] = clip_.palette()[src[x]];
                 break;
             case 16: {
-                const unsigned v = src[2 * x] | src[2 * x + 1] << 8;
+                const unsigned v = unsigned{src[2 * x]} | unsigned{src[2 * x + 1]} << 8;
                 dst[x] = 0xFF000000u | expand5((v >> 10) & 31) << 16 | expand5((v >> 5) & 31) << 8 |
                          expand5(v & 31);
                 break;

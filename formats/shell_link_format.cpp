@@ -161,8 +161,8 @@ std::string encodeShellLink(const ShellLinkContent& content) {
     out.raw(shellLinkClsid, sizeof shellLinkClsid);
     out.u32(flags);
     out.u32(fileAttributeArchive);
-    out.zeros(3 * 8); // creation, access and write times
-    out.u32(0);       // file size
+    out.zeros(24); // creation, access and write times, 8 bytes each
+    out.u32(0);    // file size
     out.u32(static_cast<std::uint32_t>(content.iconIndex));
     out.u32(content.showCommand);
     out.u16(content.hotKey);

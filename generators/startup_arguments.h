@@ -1,46 +1,40 @@
 #pragma once
-// The game's start-up arguments each field of the command-line page puts into a startup
-// shortcut ("+set hostname", "+gamemap", the deathmatch flags' "+dmflags"). The command line
-// names fields by them; the shortcut arguments themselves are built by startup_plan.cpp.
-#include <array>
+// How a field's value travels on the game's command line. A present-day engine takes its
+// arguments one by one and rebuilds "set NAME VALUE" from the two after "+set", which it then
+// reads like a console line: a value with a blank reaches it whole only as one argument that
+// carries its own double quotes. These functions make that argument, refuse the values no
+// argument can carry, and write an argument into a Windows command line.
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace setwright {
 
-struct StartupArgument {
-    std::string_view field;    // "edit9"
-    std::string_view argument; // "hostname": the game setting, or "gamemap"/"dmflags"
-    std::string_view written;  // "+set hostname"
-};
+// The argument that gives the engine `value` whole: the value itself when it holds no blank,
+// else the value inside double quotes of its own. Throws AppError naming `field` (and the game
+// setting `setting` it goes to) when the value holds a double quote, which ends a quoted text in
+// the game's console language.
+std::string engineValueArgument(std::string_view field, std::string_view setting,
+                                std::string_view value);
 
-// clang-format off
-inline constexpr std::array<StartupArgument, 25> kStartupArguments = {{
-    {"CheckBox5", "wavonly", "+set wavonly"},
-    {"CheckBox4", "vid_fullscreen", "+set vid_fullscreen"},
-    {"ComboBox33", "sw_mode", "+set sw_mode"},
-    {"ComboBox34", "gl_mode", "+set gl_mode"},
-    {"ComboBox35", "dedicated", "+set dedicated"},
-    {"ComboBox36", "deathmatch", "+set deathmatch"},
-    {"Edit4", "cddir", "+set cddir"},
-    {"Edit5", "basedir", "+set basedir"},
-    {"Edit6", "maxclients", "+set maxclients"},
-    {"Edit7", "timelimit", "+set timelimit"},
-    {"Edit8", "fraglimit", "+set fraglimit"},
-    {"gamemap", "gamemap", "+gamemap"},
-    {"edit9", "hostname", "+set hostname"},
-    {"ComboBox20", "dmflags", "+dmflags"},
-    {"CheckBox6", "dmflags", "+dmflags"},
-    {"CheckBox7", "dmflags", "+dmflags"},
-    {"CheckBox8", "dmflags", "+dmflags"},
-    {"CheckBox9", "dmflags", "+dmflags"},
-    {"CheckBox10", "dmflags", "+dmflags"},
-    {"CheckBox11", "dmflags", "+dmflags"},
-    {"CheckBox12", "dmflags", "+dmflags"},
-    {"CheckBox13", "dmflags", "+dmflags"},
-    {"CheckBox14", "dmflags", "+dmflags"},
-    {"CheckBox16", "dmflags", "+dmflags"},
-    {"CheckBox17", "dmflags", "+dmflags"},
-}};
-// clang-format on
+// The same for the map name, which the engine reads among the commands it cuts at every "+" and
+// at a "-" after a blank: a name holding either is refused as well.
+std::string engineMapArgument(std::string_view field, std::string_view value);
+
+// One argument as written into a Windows command line, so that the command-line rules of Windows
+// (CommandLineToArgvW, the C runtime) hand it back byte for byte. An argument with no blank and no
+// double quote is written unchanged (an empty one as nothing, as the shortcuts always had it).
+std::string windowsCommandLineArgument(std::string_view argument);
+
+// One console command of the command line: the arguments the engine must receive, in order.
+// An empty command contributes no argument.
+using StartupCommand = std::vector<std::string>;
+
+// The Windows command line of a list of commands: each command's arguments joined by one blank,
+// the commands joined by one blank, so an empty command leaves a run of blanks.
+std::string windowsCommandLine(const std::vector<StartupCommand>& commands);
+
+// Every argument of the commands in order, empty commands left out.
+std::vector<std::string> engineArguments(const std::vector<StartupCommand>& commands);
 
 } // namespace setwright

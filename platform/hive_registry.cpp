@@ -64,7 +64,7 @@ std::string shownPath(const fs::path& path) {
 }
 
 std::string tooLarge() {
-    return "it is larger than " + std::to_string(maxHiveSize / (1024 * 1024)) + " MB";
+    return "it is larger than " + std::to_string(maxHiveSize / (std::size_t{1024} * 1024)) + " MB";
 }
 
 void checkRegular(const fs::path& path, const struct stat& status) {

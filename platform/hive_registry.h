@@ -24,7 +24,7 @@ namespace setwright {
 
 // Far beyond what the program writes (a hive of 100,000 keys is 5 MB), small enough that a
 // broken file cannot take the memory of the machine.
-inline constexpr std::size_t maxHiveSize = 64 * 1024 * 1024;
+inline constexpr std::size_t maxHiveSize = std::size_t{64} * 1024 * 1024;
 
 class HiveRegistry final : public Registry {
 public:

@@ -1,8 +1,9 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the format check, the normal build, the
-# install and Debian package, then the core and platform again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the core, platform and CLI cross-built for
-# Windows and tested under Wine, then a bounded fuzz run. Every build treats warnings as errors.
+# Installs what is missing, builds, and runs every test: the format check, the normal build,
+# clang-tidy over the core, the install and Debian package, then the core, platform and CLI again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the core, platform and CLI
+# cross-built for Windows and tested under Wine, then a bounded fuzz run. Every build treats
+# warnings as errors.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,6 +16,9 @@ phase "build and test (Release)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+
+phase "clang-tidy over the core"
+scripts/check-tidy.sh build
 
 phase "install, validate, run from the prefix, Debian package"
 scripts/check-install.sh build

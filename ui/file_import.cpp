@@ -107,8 +107,8 @@ FileImport::FileImport(QWidget& window, WidgetOptions& options, Dialogs& dialogs
     qApp->installEventFilter(this);
 }
 
-void FileImport::setCustomAliasWindow(TForm3* form) {
-    customAlias_ = form;
+void FileImport::setCustomAliasWindow(std::function<TForm3*()> window) {
+    customAlias_ = std::move(window);
 }
 
 void FileImport::openFiles() {
@@ -140,9 +140,10 @@ void FileImport::importFile(const QString& hostPath) {
                            if (auto* box = qobject_cast<QAbstractButton*>(options_.widget(field)))
                                box->setChecked(on);
                        });
-    const bool ownAliasesTaken = !content.ownAliases.empty() && customAlias_;
+    TForm3* customAlias = !content.ownAliases.empty() && customAlias_ ? customAlias_() : nullptr;
+    const bool ownAliasesTaken = customAlias != nullptr;
     if (ownAliasesTaken)
-        customAlias_->setTypedText(content.ownAliases);
+        customAlias->setTypedText(content.ownAliases);
     dialogs_.showReport(
         &window_, fromAnsi(readBackReport(shownPath(hostPath), content, report, ownAliasesTaken)));
 }

@@ -7,8 +7,8 @@
 #include "ui/dialogs.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
+#include <functional>
 
 namespace setwright::ui {
 
@@ -22,7 +22,8 @@ public:
     // Hooks Ctrl+O and dropping files onto the window; the window owns this object.
     FileImport(QWidget& window, WidgetOptions& options, Dialogs& dialogs, GammaStore& gamma);
 
-    void setCustomAliasWindow(TForm3* form);
+    // Where the own aliases of an imported file go (the custom-alias window, built if need be).
+    void setCustomAliasWindow(std::function<TForm3*()> window);
 
     // Ctrl+O: the open dialog, starting in the game directory (Edit5) like the save dialogs.
     void openFiles();
@@ -39,7 +40,7 @@ private:
     WidgetOptions& options_;
     Dialogs& dialogs_;
     GammaStore& gamma_;
-    QPointer<TForm3> customAlias_;
+    std::function<TForm3*()> customAlias_;
 };
 
 } // namespace setwright::ui

@@ -1,12 +1,10 @@
-// The program's start: the application title, the three windows in their fixed order (main window,
-// output window, custom-alias window) and the event loop until the main window is closed.
+// The program's start: the application title, the main window (it builds the output window and
+// the custom-alias window when first needed) and the event loop until the main window is closed.
 #include "model/gamma_store.h"
 #include "platform/process_setup.h"
 #include "ui/app_start.h"
 #include "ui/command_line_help.h"
-#include "ui/custom_alias_window.h"
 #include "ui/main_window.h"
-#include "ui/output_window.h"
 #include "ui/program_icon.h"
 #include "ui/qt_dialogs.h"
 #include "ui/screenshots.h"
@@ -99,11 +97,8 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     setwright::GammaStore gamma; // lives until the program ends
 
-    TForm1 form1(dialogs, gamma); // runs FormCreate
-    TForm2 form2(dialogs, [&form1] { return form1.options().text("Edit5"); });
-    TForm3 form3(form2.buffers());
-    form1.setOutputWindow(&form2);
-    form1.setCustomAliasWindow(&form3);
+    // Runs FormCreate; builds the output and custom-alias windows when first needed.
+    TForm1 form1(dialogs, gamma);
 
     quitWhenClosed(form1);
     if (args.quitAfterFirstPaint)

@@ -7,7 +7,9 @@
 #include "actions/program_layout.h"
 #include "ui/animation/animate2.h"
 #include "ui/app_start.h"
+#include "ui/custom_alias_window.h"
 #include "ui/file_import.h"
+#include "ui/output_window.h"
 #include "ui/program_icon.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
@@ -70,6 +72,10 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
             pageOfControl_.emplace(row.name, i);
     options_.onMissingField([this](std::string_view field) { ensurePageOf(field); });
     fileImport_ = new FileImport(*this, options_, dialogs_, gamma_);
+    fileImport_->setCustomAliasWindow([this] {
+        requireWindows();
+        return form3_.data();
+    });
 
     PageControl1 = new PageTabs(this, [this](int index) { ensurePage(index); });
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -5,6 +5,7 @@
 // main_window_handlers.cpp (buttons and start-up), main_window_field_checks.cpp (leave checks).
 #include "actions/settings_store.h"
 #include "actions/shell_link.h"
+#include "generators/console_settings.h"
 #include "model/gamma_store.h"
 #include "platform/host_paths.h"
 #include "platform/user_registry.h"
@@ -18,6 +19,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,9 +57,13 @@ public:
            QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The output window and the custom-alias window, created after this one.
+    // The output window and the custom-alias window, created after this one. Without them the
+    // window builds its own when one of them is first needed (not at start: a start that never
+    // makes a file does not pay for them).
     void setOutputWindow(TForm2* form);
     void setCustomAliasWindow(TForm3* form);
+    // The two windows, built now if they were neither handed over nor built yet.
+    void requireWindows();
 
     // Any control of the pages by its control name ("ComboBox16", "Label8", "Button3"). The page
     // that holds it is built first if it is not built yet.
@@ -112,13 +118,15 @@ private:
     void connectTickBox(std::string_view name, QAbstractButton* box);
     void linkTabOrder();
     const QPixmap& pageBackdrop(QSize size);
-    void requireWindows() const;
     void onFocusChanged(QWidget* old, QWidget* now);
     // The checked choice box that holds w (the box itself or one of its parts), or "".
     std::string_view checkedBoxOf(QWidget* w) const;
     // A press on the button whose click a field check's message held up: the click runs once the
     // press is handled, and the press goes no further. False for any other press.
     bool replayHeldClick(QObject* pressed);
+    // The spelling the console and alias blocks are written in: the tick box once its page is
+    // built, the stored choice before.
+    ConsoleSpelling consoleSpelling() const;
     // Runs a handler through the error display.
     // Messages of the start-up, before the window shows, are centred on the screen like the
     // start-up question: placed against a window not yet shown, they would sit at its corner.
@@ -148,6 +156,8 @@ private:
     std::string installFolder_;
     QPointer<TForm2> form2_;
     QPointer<TForm3> form3_;
+    std::unique_ptr<TForm2> ownForm2_; // built on first need when none was handed over
+    std::unique_ptr<TForm3> ownForm3_;
     FileImport* fileImport_ = nullptr; // Ctrl+O and dropped files; a child of this window
 };
 

@@ -21,10 +21,15 @@ void TForm1::setOutputWindow(TForm2* form) {
 
 void TForm1::setCustomAliasWindow(TForm3* form) {
     form3_ = form;
-    fileImport_->setCustomAliasWindow(form);
 }
 
-void TForm1::requireWindows() const {
+void TForm1::requireWindows() {
+    if (!form2_ && !form3_ && !ownForm2_) {
+        ownForm2_ = std::make_unique<TForm2>(dialogs_, [this] { return options_.text("Edit5"); });
+        ownForm3_ = std::make_unique<TForm3>(ownForm2_->buffers());
+        setOutputWindow(ownForm2_.get());
+        setCustomAliasWindow(ownForm3_.get());
+    }
     if (!form2_ || !form3_)
         throw AppError("The output window or the custom-alias window does not exist");
 }
@@ -74,6 +79,11 @@ void TForm1::FormCreate() {
     });
 }
 
+ConsoleSpelling TForm1::consoleSpelling() const {
+    const bool game = CheckBox21 ? CheckBox21->isChecked() : gameSpellingAtStart_;
+    return game ? ConsoleSpelling::Game : ConsoleSpelling::Program;
+}
+
 void TForm1::Button1Click() {
     run([this] {
         requireWindows();
@@ -92,9 +102,8 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
     run([this] {
         requireWindows();
-        const bool game = CheckBox21 && CheckBox21->isChecked();
-        makeConsoleBlock(options_, form2_->buffers(),
-                         game ? ConsoleSpelling::Game : ConsoleSpelling::Program);
+        makeConsoleBlock(options_, form2_->buffers(), consoleSpelling());
+        form2_->setConsoleSpelling(consoleSpelling());
         form2_->showModal();
     });
 }
@@ -102,7 +111,7 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     run([this] {
         requireWindows();
-        makeAliasBlocks(options_, form2_->buffers());
+        makeAliasBlocks(options_, form2_->buffers(), consoleSpelling());
         form2_->showModal();
     });
 }

@@ -140,6 +140,26 @@ std::optional<QString> QtDialogs::askSaveFileName(QWidget* parent, const SaveReq
     return chosen.front();
 }
 
+SaveChoice QtDialogs::askMergeOrReplace(QWidget* parent, const QString& fileName) {
+    QMessageBox box(QMessageBox::Question, kApplicationTitle,
+                    QStringLiteral("%1 holds lines of your own.\n\nKeep them and replace only the "
+                                   "program's lines (the old file is kept as %1.bak), or replace "
+                                   "the whole file?")
+                        .arg(fileName),
+                    QMessageBox::NoButton, parent);
+    QPushButton* keep = box.addButton(QStringLiteral("Keep my lines"), QMessageBox::AcceptRole);
+    QPushButton* replace =
+        box.addButton(QStringLiteral("Replace the file"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(keep);
+    box.exec();
+    if (box.clickedButton() == keep)
+        return SaveChoice::Merge;
+    if (box.clickedButton() == replace)
+        return SaveChoice::Replace;
+    return SaveChoice::Cancel;
+}
+
 QStringList QtDialogs::askOpenFileNames(QWidget* parent, const OpenRequest& request) {
     QFileDialog dialog(parent, request.title, request.initialFolder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -16,6 +16,7 @@ public:
     QString askText(QWidget* parent, const QString& caption, const QString& prompt,
                     const QString& defaultText, int maxLength) override;
     std::optional<QString> askSaveFileName(QWidget* parent, const SaveRequest& request) override;
+    SaveChoice askMergeOrReplace(QWidget* parent, const QString& fileName) override;
     QStringList askOpenFileNames(QWidget* parent, const OpenRequest& request) override;
 };
 

@@ -22,6 +22,9 @@ public:
     QFont font(int heightPixels) const {
         QFont f(QStringLiteral("MS Sans Serif"));
         f.setStyleHint(QFont::SansSerif);
+        // The windows' text is all Windows-1252, which the stand-in faces hold whole: no fallback
+        // faces are looked up for missing characters (the list costs a full font match).
+        f.setStyleStrategy(QFont::NoFontMerging);
         f.setPixelSize(px(heightPixels));
         return f;
     }

@@ -36,6 +36,7 @@ public:
         return defaultText;
     }
     std::optional<QString> askSaveFileName(QWidget*, const SaveRequest&) override { return {}; }
+    SaveChoice askMergeOrReplace(QWidget*, const QString&) override { return SaveChoice::Cancel; }
     QStringList askOpenFileNames(QWidget*, const OpenRequest&) override { return {}; }
 };
 

@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"console", "--game-spelling"}, "before the command"},
                       UsageCase{{"--game-spelling"}, "no command"},
                       UsageCase{{"--game-spelling=1", "console"}, "'--game-spelling=1'"},
-                      UsageCase{{"--set", "--game-spelling", "console"}, "NAME=TEXT"}));
+                      UsageCase{{"--set", "--game-spelling", "console"}, "NAME=TEXT"},
+                      UsageCase{{"3dfx", "--merge"}, "--merge needs -o FILE"},
+                      UsageCase{{"startup", "-o", "f", "--merge"},
+                                "unexpected argument '--merge'"}));
 
 // A field named by its control name or by a readable name gives the same output.
 struct NameCase {
@@ -259,12 +262,33 @@ TEST_F(OutputFile, ReceivesTheBytesInsteadOfStandardOutput) {
     EXPECT_EQ(readFile(path), "\r\n");
 }
 
-TEST_F(OutputFile, AnEmptyBufferGivesAnEmptyFile) {
+// Flags of 0 (any team-play text but the three) still plan the plain start.
+TEST_F(OutputFile, TheStartupListGoesToTheFile) {
     const auto path = dir / "plan.txt";
     const CliRun r = run({"--set", "ComboBox20=", "startup", "-o", path.string()});
     EXPECT_EQ(r.status, kExitOk);
-    ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(readFile(path), "plain-start\t +set vid_fullscreen 0  +set gl_mode 3   +set cddir "
+                              "d:\\\\install\\\\data +set basedir c:\\\\quake2 \n");
+}
+
+TEST_F(OutputFile, MergeKeepsThePlayersLinesAndABackupOfTheOldFile) {
+    const auto path = dir / "autoexec.bat";
+    const std::string old = "@ECHO OFF\r\nPATH C:\\DOS\r\nSET SST_GRXCLK=50\r\nLH MOUSE\r\n";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << old;
+    }
+    const CliRun block = run({"3dfx"});
+    const CliRun r = run({"3dfx", "-o", path.string(), "--merge"});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readFile(path), "@ECHO OFF\r\nPATH C:\\DOS\r\n" + block.out + "LH MOUSE\r\n");
+    EXPECT_EQ(readFile(dir / "autoexec.bat.bak"), old);
+
+    // Without --merge the whole file is replaced, as always.
+    EXPECT_EQ(run({"3dfx", "-o", path.string()}).status, kExitOk);
+    EXPECT_EQ(readFile(path), block.out);
 }
 
 TEST_F(OutputFile, AFileThatCannotBeCreatedIsReported) {

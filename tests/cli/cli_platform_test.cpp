@@ -50,11 +50,15 @@ TEST_F(CliPlatformTest, StartupWriteWritesBothServerShortcutsAndReportsAFailure)
     const std::string servers = "--set ComboBox35=1 --set ComboBox36=1 ";
     Result written = runCli(servers + "startup --write");
     ASSERT_EQ(written.exitCode, 0) << written.output;
-    for (const char* name : {"Q2dedicatedstartup by Tobrix.lnk", "Q2listenstartup by Tobrix.lnk"}) {
+    // Only the dedicated server is a dedicated one.
+    for (const auto& [name, dedicated] : {std::pair{"Q2dedicatedstartup by Tobrix.lnk", true},
+                                          std::pair{"Q2listenstartup by Tobrix.lnk", false}}) {
         testing::LnkInfo info = runLnkinfo(desktop() / name);
         ASSERT_EQ(info.exitCode, 0) << name << info.output;
-        EXPECT_NE(info.fields["Command line arguments"].find("+set dedicated 1"),
-                  std::string::npos);
+        EXPECT_EQ(info.fields["Command line arguments"].find("+set dedicated 1") !=
+                      std::string::npos,
+                  dedicated)
+            << name;
     }
 
     // A host name that makes the full argument string too long: the first shortcut is refused
@@ -104,10 +108,11 @@ TEST_F(CliPlatformTest, ArgumentsAreTakenInTheLocalesEncodingAndOutputFilesAsTyp
         // A host file keeps the name it was typed with.
         {utf8 + SETWRIGHT_CLI_PATH " 3dfx -o " + shellQuoted((root() / "caf\xC3\xA9.bat").string()),
          root() / "caf\xC3\xA9.bat", "SET FX_GLIDE_SWAPINTERVAL"},
-        // A field's text in UTF-8 becomes Windows-1252; what it cannot hold becomes "?".
+        // A field's text in UTF-8 becomes Windows-1252; what it cannot hold becomes "?". (With
+        // its blank it travels in quotes of its own; the listing writes a backslash as \\.)
         {utf8 + SETWRIGHT_CLI_PATH " --set 'Edit4=caf\xC3\xA9 \xD0\xA0' startup -o " +
              shellQuoted((root() / "a.txt").string()),
-         root() / "a.txt", "+set cddir caf\xE9 ? "},
+         root() / "a.txt", "+set cddir \"\\\\\"caf\xE9 ?\\\\\"\" "},
         // A drive path goes through drive c:, its name in Windows-1252 made UTF-8 there once.
         {utf8 + SETWRIGHT_CLI_PATH " console -o 'c:\\quake2\\caf\xC3\xA9.cfg'",
          driveC() / "quake2" / "caf\xC3\xA9.cfg", "exec alias.cfg"},

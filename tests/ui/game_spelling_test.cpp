@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -119,6 +120,23 @@ private:
         QTest::mouseClick(form().Button3, Qt::LeftButton);
         QTRY_VERIFY(ran);
         QTRY_VERIFY(!output.isVisible());
+    }
+
+    void setGameFolder(const QString& folder) {
+        auto* edit5 = qobject_cast<QLineEdit*>(form().control("Edit5"));
+        QVERIFY(edit5);
+        edit5->setText(folder);
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
 
 private slots:
@@ -298,6 +316,65 @@ private slots:
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), crlf(kGameBlock));
+    }
+
+    // The game rewrites config.cfg when it ends; it runs autoexec.cfg at every start and never
+    // writes it.
+    void theGameSpellingBlockIsSavedAsAutoexecCfgInBaseq2() {
+        const QString game = QDir(run_->home().path()).filePath(QStringLiteral("quake 2"));
+        QVERIFY(QDir().mkpath(game));
+        setGameFolder(game);
+        run_->dialogs().saveAnswer.reset();
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        QCOMPARE(run_->dialogs().saveRequests.back().fileName, QStringLiteral("config"));
+
+        clickTickBox();
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        const ui::SaveRequest noBaseq2 = run_->dialogs().saveRequests.back();
+        QCOMPARE(noBaseq2.title, QStringLiteral("save your autoexec.cfg"));
+        QCOMPARE(noBaseq2.fileName, QStringLiteral("autoexec"));
+        QCOMPARE(noBaseq2.defaultSuffix, QStringLiteral("cfg"));
+        QCOMPARE(QDir(noBaseq2.initialFolder), QDir(game));
+
+        QVERIFY(QDir(game).mkpath(QStringLiteral("baseq2")));
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        QCOMPARE(QDir(run_->dialogs().saveRequests.back().initialFolder),
+                 QDir(QDir(game).filePath(QStringLiteral("baseq2"))));
+    }
+
+    // A file with lines of the player's own: the question, then only the program's lines go.
+    void savingIntoThePlayersOwnFileOffersToKeepTheirLines() {
+        const QString saved = QDir(run_->home().path()).filePath(QStringLiteral("autoexec.cfg"));
+        const QByteArray old = "bind x +attack\r\nset fov 100\r\nexec alias.cfg\r\n";
+        writeFile(saved, old);
+        clickTickBox();
+        run_->dialogs().saveAnswer = saved;
+        run_->dialogs().mergeAnswer = ui::SaveChoice::Merge;
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        QCOMPARE(run_->dialogs().mergeQuestions, QStringList{QDir::toNativeSeparators(saved)});
+        QCOMPARE(readFile(saved), "bind x +attack\r\n" + crlf(kGameBlock));
+        QCOMPARE(readFile(saved + QStringLiteral(".bak")), old);
+
+        // Cancel writes nothing; replacing writes the block alone.
+        run_->dialogs().mergeAnswer = ui::SaveChoice::Cancel;
+        writeFile(saved, old);
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        QCOMPARE(readFile(saved), old);
+        run_->dialogs().mergeAnswer = ui::SaveChoice::Replace;
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        QCOMPARE(readFile(saved), crlf(kGameBlock));
+
+        // A file of the program's lines only asks nothing.
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        QCOMPARE(run_->dialogs().mergeQuestions.size(), 3);
+        QCOMPARE(run_->dialogs().shown, QStringList{});
     }
 };
 

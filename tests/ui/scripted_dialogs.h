@@ -33,6 +33,18 @@ public:
             return std::nullopt;
         return answer;
     }
+    // The files the merge question was asked for, and its answers, first in first out; none
+    // left answers Replace (the whole file, as without the question).
+    QStringList mergeQuestions;
+    std::vector<SaveChoice> mergeAnswers;
+    SaveChoice askMergeOrReplace(QWidget*, const QString& fileName) override {
+        mergeQuestions.append(fileName);
+        if (mergeAnswers.empty())
+            return SaveChoice::Replace;
+        const SaveChoice answer = mergeAnswers.front();
+        mergeAnswers.erase(mergeAnswers.begin());
+        return answer;
+    }
     std::vector<OpenRequest> openRequests;
     // The answer to every open dialog; empty is Cancel.
     QStringList openAnswer;

@@ -33,8 +33,14 @@ QString RecordingDialogs::askText(QWidget*, const QString& caption, const QStrin
     return answer.value_or(defaultText);
 }
 
-std::optional<QString> RecordingDialogs::askSaveFileName(QWidget*, const ui::SaveRequest&) {
+std::optional<QString> RecordingDialogs::askSaveFileName(QWidget*, const ui::SaveRequest& request) {
+    saveRequests.append(request);
     return saveAnswer;
+}
+
+ui::SaveChoice RecordingDialogs::askMergeOrReplace(QWidget*, const QString& fileName) {
+    mergeQuestions.append(fileName);
+    return mergeAnswer;
 }
 
 QStringList RecordingDialogs::askOpenFileNames(QWidget*, const ui::OpenRequest& request) {

@@ -37,6 +37,7 @@ public:
                     const QString& defaultText, int maxLength) override;
     std::optional<QString> askSaveFileName(QWidget* parent,
                                            const ui::SaveRequest& request) override;
+    ui::SaveChoice askMergeOrReplace(QWidget* parent, const QString& fileName) override;
     QStringList askOpenFileNames(QWidget* parent, const ui::OpenRequest& request) override;
 
     // Every plain message, report and error, in order; errors carry an "error: " prefix.
@@ -46,6 +47,10 @@ public:
     std::optional<QString> answer;
     // The answer to every save dialog (a host path); nothing means Cancel.
     std::optional<QString> saveAnswer;
+    QList<ui::SaveRequest> saveRequests;
+    // The answer to every merge question, and the files it was asked for.
+    ui::SaveChoice mergeAnswer = ui::SaveChoice::Replace;
+    QStringList mergeQuestions;
     // The answer to every open dialog (host paths); empty is Cancel.
     QStringList openAnswer;
     QList<ui::OpenRequest> openRequests;
