@@ -53,6 +53,15 @@ const std::vector<CliCommand>& cliCommands() {
          {},
          false,
          &runUninstallCommand},
+        {"fields",
+         "fields [--format table|tsv] [-o FILE]",
+         "every field: control name, page, caption, what it writes (3dfx variable, console\n"
+         "setting in both spellings, start-up argument, alias block or key), default,\n"
+         "choices and check; as an aligned table, or with --format tsv as tab-separated\n"
+         "values with a header line",
+         {"--format=table", "--format=tsv"},
+         true,
+         &runFieldsCommand},
     };
     return commands;
 }

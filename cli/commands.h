@@ -38,10 +38,12 @@ struct CliContext {
 
 struct CliCommand {
     std::string_view name;
-    std::string_view synopsis;           // e.g. "3dfx [-o FILE]", for the help text
-    std::string_view description;        // one or more lines for the help text
-    std::vector<std::string_view> flags; // switches accepted after the command name
-    bool acceptsOutputFile;              // whether "-o FILE" is allowed
+    std::string_view synopsis;    // e.g. "3dfx [-o FILE]", for the help text
+    std::string_view description; // one or more lines for the help text
+    // Switches accepted after the command name; "--format=tsv" may also be given as two
+    // arguments, "--format tsv".
+    std::vector<std::string_view> flags;
+    bool acceptsOutputFile; // whether "-o FILE" is allowed
     // Returns the exit status (0 or 1). Throws AppError for an error the player should see.
     int (*run)(CliContext& context);
 };
@@ -60,5 +62,6 @@ int runConsoleCommand(CliContext& context);
 int runAliasCommand(CliContext& context);
 int runStartupCommand(CliContext& context);
 int runUninstallCommand(CliContext& context); // cli/platform_commands.h
+int runFieldsCommand(CliContext& context);
 
 } // namespace setwright::cli

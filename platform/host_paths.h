@@ -53,6 +53,13 @@ std::string ansiFromHostPath(const std::filesystem::path& path);
 // On Windows this is the identity.
 std::filesystem::path hostPath(const HostLayout& layout, std::string_view windowsPath);
 
+// The Windows path (Windows-1252 text) under which the player knows a host file:
+// "c:\quake2\config.cfg" for a file below a drive of dosdevices (the drive whose folder holds it
+// most closely; a drive that is the host's root names nothing). Nothing for a file on no drive, or
+// one that Windows-1252 cannot spell. On Windows the path itself.
+std::optional<std::string> windowsPathOf(const HostLayout& layout,
+                                         const std::filesystem::path& hostFile);
+
 // Whether a Windows path is a host path as it stands (on Windows): a name typed in UTF-16 is then
 // used as typed, never through Windows-1252, and keeps every character.
 #ifdef _WIN32

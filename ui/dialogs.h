@@ -40,6 +40,9 @@ public:
     // The error display: caption the application title, error icon, one OK button. The text
     // already carries its display full stop.
     virtual void showError(QWidget* parent, const QString& text) = 0;
+    // A report that may run to many lines: a window captioned the application title with the text
+    // in a read-only scrolling area and a Close button, never taller than the screen.
+    virtual void showReport(QWidget* parent, const QString& text) = 0;
     // The first-start input box; Cancel, Esc or closing give defaultText.
     virtual QString askText(QWidget* parent, const QString& caption, const QString& prompt,
                             const QString& defaultText, int maxLength) = 0;

@@ -128,8 +128,10 @@ private:
     // built, the stored choice before.
     ConsoleSpelling consoleSpelling() const;
     // Runs a handler through the error display.
+    // Messages of the start-up, before the window shows, are centred on the screen like the
+    // start-up question: placed against a window not yet shown, they would sit at its corner.
     template <class Handler> void run(Handler&& handler) {
-        guarded(this, dialogs_, std::forward<Handler>(handler));
+        guarded(isVisible() ? this : nullptr, dialogs_, std::forward<Handler>(handler));
     }
 
     Dialogs& dialogs_;

@@ -1,4 +1,5 @@
 // What the main window's buttons do, and its start-up.
+#include "actions/settings_store.h"
 #include "actions/startup_icons.h"
 #include "actions/stored_state.h"
 #include "generators/generators.h"
@@ -126,6 +127,14 @@ void TForm1::Button6Click() {
     run([this] {
         DialogPlainMessages messages(dialogs_, this);
         runPartialUninstall(*registry_, heldStore_, messages);
+    });
+    // The tick shows what is stored now: nothing once the key is gone (a store is opened only
+    // when the key is still there, so that looking does not make it again).
+    run([this] {
+        gameSpellingAtStart_ =
+            registry_->keyExists(programKey) && SettingsStore(*registry_).gameSpelling();
+        if (CheckBox21)
+            CheckBox21->setChecked(gameSpellingAtStart_);
     });
 }
 

@@ -4,10 +4,14 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -46,6 +50,42 @@ void QtDialogs::showPlainMessage(QWidget* parent, const QString& text) {
 
 void QtDialogs::showError(QWidget* parent, const QString& text) {
     showMessage(parent, QMessageBox::Critical, text);
+}
+
+void QtDialogs::showReport(QWidget* parent, const QString& text) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(kApplicationTitle);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* view = new QPlainTextEdit(&dialog);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setPlainText(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(view);
+    layout->addWidget(buttons);
+
+    // As large as the text asks for, within two thirds of the screen the dialog opens on: a long
+    // report scrolls, and the Close button stays on the screen.
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = parent != nullptr && parent->screen() != nullptr
+                                ? parent->screen()
+                                : QGuiApplication::primaryScreen();
+    const QSize available =
+        screen != nullptr ? screen->availableGeometry().size() : QSize(800, 600);
+    const int margin = 4 * metrics.averageCharWidth();
+    const int width = std::min(widest + margin + view->verticalScrollBar()->sizeHint().width(),
+                               available.width() * 2 / 3);
+    const int height = std::min(static_cast<int>(lines.size() + 2) * metrics.lineSpacing(),
+                                available.height() * 2 / 3);
+    view->setMinimumSize(std::max(width, 40 * metrics.averageCharWidth()),
+                         std::max(height, 6 * metrics.lineSpacing()));
+    buttons->button(QDialogButtonBox::Close)->setFocus(Qt::OtherFocusReason);
+    dialog.exec();
 }
 
 QString QtDialogs::askText(QWidget* parent, const QString& caption, const QString& prompt,

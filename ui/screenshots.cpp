@@ -30,6 +30,7 @@ public:
         qWarning("%s", qPrintable(text));
     }
     void showError(QWidget*, const QString& text) override { qWarning("%s", qPrintable(text)); }
+    void showReport(QWidget*, const QString& text) override { qWarning("%s", qPrintable(text)); }
     QString askText(QWidget*, const QString&, const QString&, const QString& defaultText,
                     int) override {
         return defaultText;

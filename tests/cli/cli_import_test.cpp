@@ -114,7 +114,9 @@ TEST_F(CliImport, AValueThatWouldRunASecondCommandIsNotWrittenAgain) {
     EXPECT_NE(r.out.find("SET SST_GRXCLK=57\r\n"), std::string::npos) << r.out;
 }
 
+#ifndef _WIN32
 // Read without waiting and without filling the memory: a FIFO with no writer, a device, a folder.
+// (POSIX only: FIFOs and /dev/zero; Windows refuses devices by their attributes.)
 TEST_F(CliImport, OnlyARegularFileOfASettingsFilesSizeIsRead) {
     const std::string fifo = (dir / "fifo.cfg").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
@@ -134,6 +136,7 @@ TEST_F(CliImport, OnlyARegularFileOfASettingsFilesSizeIsRead) {
         EXPECT_EQ(r.err, "Cannot import " + path + ": " + reason + ".\n");
     }
 }
+#endif
 
 TEST_F(CliImport, OwnAliasesFollowTheBlocksAsOkWouldAddThem) {
     const std::string own =

@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/output_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -159,6 +160,8 @@ private slots:
         QVERIFY(!box->isChecked());
         QWidget* panel = form().Panel[kConsolePage];
         QCOMPARE(box->parentWidget(), panel);
+        // A caption over the backdrop, like the page's other captions there.
+        QVERIFY(!box->autoFillBackground());
         QVERIFY(panel->rect().contains(box->geometry()));
         // The whole caption shows beside the box (its font narrowed if need be, as for every
         // caption on the pages).
@@ -182,6 +185,17 @@ private slots:
         const QRect animation(panel->mapFrom(&form(), form().Animate2->pos()),
                               form().Animate2->size());
         QVERIFY(!box->geometry().intersects(animation));
+    }
+
+    // Tab goes from "Make quake2 autoexec" to the tick box below it.
+    void tabReachesTheTickBoxAfterTheButtonAbove() {
+        form().PageControl1->setCurrentIndex(kConsolePage);
+        QWidget* button = form().control("Button3");
+        QVERIFY(button);
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tickBox()));
     }
 
     void tickingStoresTheChoiceForTheNextStart() {
@@ -214,11 +228,25 @@ private slots:
         QTest::mouseClick(form().Button6, Qt::LeftButton);
         QCOMPARE(run_->dialogs().shown, QStringList{QStringLiteral("Registry values are removed")});
         QVERIFY(!storedChoice());
-        QVERIFY(tickBox()->isChecked()); // the window keeps what it shows
+        QVERIFY(!tickBox()->isChecked()); // it shows what is stored: nothing
+        QVERIFY(!storedChoice());
 
         run_->restart();
         QCOMPARE(run_->dialogs().asked.size(), 1); // the first start again
         QVERIFY(!tickBox()->isChecked());
+    }
+
+    // Uninstalled before the console page was ever built: the page, built later, holds nothing
+    // of the choice stored at the start.
+    void aPageBuiltAfterPartialUninstallShowsNoChoice() {
+        clickTickBox();
+        run_->restart();
+        QVERIFY(!form().isPageBuilt(kConsolePage));
+        form().PageControl1->setCurrentIndex(4);
+        QTest::mouseClick(form().Button6, Qt::LeftButton);
+        form().PageControl1->setCurrentIndex(kConsolePage);
+        QVERIFY(!tickBox()->isChecked());
+        QVERIFY(!storedChoice());
     }
 
     void tickingAfterPartialUninstallStoresItAgain() {

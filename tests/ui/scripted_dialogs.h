@@ -13,6 +13,7 @@ class ScriptedDialogs : public Dialogs {
 public:
     QStringList plainMessages;
     QStringList errors;
+    QStringList reports;
     std::vector<SaveRequest> saveRequests;
     // Answers for the save dialog, first in first out; an empty answer, or none left, is Cancel.
     QStringList saveAnswers;
@@ -20,6 +21,7 @@ public:
 
     void showPlainMessage(QWidget*, const QString& text) override { plainMessages.append(text); }
     void showError(QWidget*, const QString& text) override { errors.append(text); }
+    void showReport(QWidget*, const QString& text) override { reports.append(text); }
     QString askText(QWidget*, const QString&, const QString&, const QString& defaultText,
                     int) override {
         return textAnswers.isEmpty() ? defaultText : textAnswers.takeFirst();

@@ -23,6 +23,10 @@ void RecordingDialogs::showError(QWidget*, const QString& text) {
     shown << QStringLiteral("error: ") + text;
 }
 
+void RecordingDialogs::showReport(QWidget*, const QString& text) {
+    shown << text;
+}
+
 QString RecordingDialogs::askText(QWidget*, const QString& caption, const QString& prompt,
                                   const QString& defaultText, int maxLength) {
     asked.append({caption, prompt, defaultText, maxLength});

@@ -32,6 +32,7 @@ class RecordingDialogs final : public ui::Dialogs {
 public:
     void showPlainMessage(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
+    void showReport(QWidget* parent, const QString& text) override;
     QString askText(QWidget* parent, const QString& caption, const QString& prompt,
                     const QString& defaultText, int maxLength) override;
     std::optional<QString> askSaveFileName(QWidget* parent,
@@ -39,7 +40,7 @@ public:
     ui::SaveChoice askMergeOrReplace(QWidget* parent, const QString& fileName) override;
     QStringList askOpenFileNames(QWidget* parent, const ui::OpenRequest& request) override;
 
-    // Every plain message and error, in order; errors carry an "error: " prefix.
+    // Every plain message, report and error, in order; errors carry an "error: " prefix.
     QStringList shown;
     QList<AskTextCall> asked;
     // The answer to the input box; nothing means Cancel (the default text).
