@@ -150,7 +150,7 @@ TEST_F(SettingsStoreTest, TheGameProgramIsAValueOfTheProgramKey) {
                "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix]\r\n\"GameProgram\"=dword:1\r\n");
     EXPECT_EQ(messageOf([&] { (void)SettingsStore(registry).gameProgram(); }),
               "Invalid data type for 'GameProgram'");
-    EXPECT_TRUE(registry.deleteKeyTree("tobrix"));
+    EXPECT_EQ(registry.deleteKeyTree("tobrix"), KeyDeletion::Deleted);
     EXPECT_EQ(SettingsStore(registry).gameProgram(), "");
 }
 
