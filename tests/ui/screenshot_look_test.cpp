@@ -16,7 +16,7 @@ constexpr int kMostDifferingPixels = 12;
 
 // The animation above the main window's pages plays while the pictures are taken: which frame
 // shows depends on the time, so its place (100 x 75 at 284, 190 on the 120-dpi layout) is left out,
-// with six pixels around it: scaled, its edges fall between pixels and the frame's glow reaches past them.
+// with six pixels around it: scaled, its edges fall between pixels and its glow reaches past them.
 QRect animationPlace(const QString& name, int dpi) {
     if (!name.startsWith(QStringLiteral("main-")))
         return {};
