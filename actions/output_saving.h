@@ -7,6 +7,7 @@
 // Errors: AppError "Cannot create file <path>" (with the path as given) when the file cannot be
 // made, "Stream write error" when writing stops part-way.
 #include "platform/host_paths.h"
+#include "reader/saved_file.h"
 
 #include <filesystem>
 #include <string>
@@ -26,5 +27,22 @@ void saveText(const HostLayout& layout, const std::string& path, std::string_vie
 // The text byte for byte into a host file; shownName is the name the errors give.
 void saveTextToHostFile(const std::filesystem::path& file, std::string_view shownName,
                         std::string_view text);
+
+// Saving into a file the player already has, keeping the player's own lines: the old file's
+// exact bytes go first to a backup beside it (backupName), then the file is replaced by the old
+// lines with the program's own replaced by the text (mergedFileText). When there is no file yet
+// the text is saved as saveText does. Errors: AppError "Cannot read file <path>" when the old
+// file cannot be read or is no text file, "Cannot create file <path>.bak" when the backup cannot
+// be written, and those of saveText; in every case the old file stays whole.
+void mergeText(const HostLayout& layout, const std::string& path, std::string_view text,
+               SavedFileKind kind);
+void mergeTextIntoHostFile(const std::filesystem::path& file, std::string_view shownName,
+                           std::string_view text, SavedFileKind kind);
+
+// The backup's name: the file's name with ".bak" added ("autoexec.bat.bak").
+std::string backupName(std::string_view name);
+
+// Whether the file exists and holds lines of the player's own for a block of that kind.
+bool fileHoldsPlayerLines(const std::filesystem::path& file, SavedFileKind kind);
 
 } // namespace setwright

@@ -47,8 +47,20 @@ bool SettingsStore::gameSpelling() const {
 }
 
 void SettingsStore::setGameSpelling(bool on) {
-    if (!open_ || !registry_->setStringValue(programKey, gameSpellingValueName, on ? "1" : "0"))
-        throw AppError("Failed to set data for '" + std::string(gameSpellingValueName) + "'");
+    setProgramValue(gameSpellingValueName, on ? "1" : "0");
+}
+
+std::string SettingsStore::gameProgram() const {
+    return readStringOf(std::string(programKey), gameProgramValueName, "");
+}
+
+void SettingsStore::setGameProgram(std::string_view program) {
+    setProgramValue(gameProgramValueName, program);
+}
+
+void SettingsStore::setProgramValue(std::string_view name, std::string_view text) {
+    if (!open_ || !registry_->setStringValue(programKey, name, text))
+        throw AppError("Failed to set data for '" + std::string(name) + "'");
 }
 
 } // namespace setwright

@@ -1,7 +1,8 @@
 #pragma once
 // The program's settings in the registry: the program key "tobrix" under HKEY_CURRENT_USER and its
 // settings section "tobrix" holding the string values "filename" (clip path) and "fileico" (icon
-// path). The "Game spelling" choice is a value of the program key itself ("GameSpelling"): the
+// path). The "Game spelling" choice and the game program are values of the program key itself
+// ("GameSpelling", "GameProgram"): the
 // settings section's presence means a completed first start, so nothing else may create it.
 #include "platform/registry.h"
 
@@ -15,6 +16,7 @@ inline constexpr std::string_view settingsSection = "tobrix";
 inline constexpr std::string_view clipValueName = "filename";
 inline constexpr std::string_view iconValueName = "fileico";
 inline constexpr std::string_view gameSpellingValueName = "GameSpelling";
+inline constexpr std::string_view gameProgramValueName = "GameProgram";
 
 class SettingsStore {
 public:
@@ -38,6 +40,12 @@ public:
     bool gameSpelling() const;
     // Sets "GameSpelling" to "1" or "0" (AppError "Failed to set data for 'GameSpelling'").
     void setGameSpelling(bool on);
+    // The program that starts the game on this computer, as the player named it (a command found
+    // in PATH or a full path); "" when none is named. A value of the program key, like
+    // "GameSpelling"; other types throw as readString does.
+    std::string gameProgram() const;
+    // Sets "GameProgram" (AppError "Failed to set data for 'GameProgram'").
+    void setGameProgram(std::string_view program);
     // Lets go of the key; later reads give defaults and writes fail as above.
     void close() { open_ = false; }
     bool holdsKey() const { return open_; }
@@ -45,6 +53,7 @@ public:
 private:
     std::string readStringOf(const std::string& key, std::string_view name,
                              const std::string& fallback) const;
+    void setProgramValue(std::string_view name, std::string_view text);
 
     Registry* registry_;
     bool open_ = false;

@@ -16,7 +16,7 @@ std::string givenShortcutName(ShortcutKind kind) {
 
 void makeStartupIcons(Registry& registry, std::optional<SettingsStore>& heldStore,
                       PBShellLink& shellLink, const std::vector<PlannedShortcut>& plan,
-                      const std::string& gameFolder) {
+                      const std::string& gameFolder, const GameLaunchers* launchers) {
     for (const PlannedShortcut& entry : plan) {
         shellLink.setWorkingDir(gameFolder);
         shellLink.setArguments(entry.arguments);
@@ -25,6 +25,8 @@ void makeStartupIcons(Registry& registry, std::optional<SettingsStore>& heldStor
         shellLink.setIconFile(heldStore->readString(iconValueName, ""));
         shellLink.setFileName(givenShortcutName(entry.kind));
         shellLink.write();
+        if (launchers != nullptr)
+            launchers->writeBeside(shellLink.fileName(), entry, gameFolder);
     }
 }
 

@@ -12,24 +12,24 @@ namespace setwright::cli {
 
 int runThreeDfxCommand(CliContext& context) {
     makeThreeDfxBlock(context.options, context.gamma, context.buffers);
-    emitOutput(context, listFileText(context.buffers.threeDfx()));
+    emitOutput(context, listFileText(context.buffers.threeDfx()), SavedFileKind::ThreeDfx);
     return 0;
 }
 
 int runConsoleCommand(CliContext& context) {
     makeConsoleBlock(context.options, context.buffers, context.consoleSpelling);
-    emitOutput(context, listFileText(context.buffers.console()));
+    emitOutput(context, listFileText(context.buffers.console()), SavedFileKind::Console);
     return 0;
 }
 
 int runAliasCommand(CliContext& context) {
-    makeAliasBlocks(context.options, context.buffers);
+    makeAliasBlocks(context.options, context.buffers, context.consoleSpelling);
     // As "Ok" of the custom-alias window after "Save your alias".
     if (!context.ownAliases.empty() && !appendOwnAliases(context.ownAliases, context.buffers)) {
         context.err << "setwright-cli: warning: the own aliases were not added: like \"Ok\" of the "
                        "custom-alias window, only a text that sorts after \"0\" is added\n";
     }
-    emitOutput(context, context.buffers.aliasText());
+    emitOutput(context, context.buffers.aliasText(), SavedFileKind::Alias);
     return 0;
 }
 

@@ -62,6 +62,7 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
                            err,
                            decimalSeparator,
                            request.gameSpelling ? ConsoleSpelling::Game : ConsoleSpelling::Program,
+                           request.gameProgram,
                            ownAliases};
         const CliCommand* command = findCliCommand(request.command);
         if (command->run(context) != kExitOk) {

@@ -24,6 +24,8 @@ struct CliRequest {
     bool help = false;
     // "--game-spelling": the console block under the names the game reads.
     bool gameSpelling = false;
+    // "--game-program PROGRAM": the launchers' game program for this run (Windows-1252).
+    std::optional<std::string> gameProgram;
     std::vector<FieldAction> actions;     // in the order given
     std::string command;                  // a name from the command table
     std::vector<std::string> flags;       // the command's own switches, e.g. "--write"

@@ -15,21 +15,24 @@ bool CliContext::hasFlag(std::string_view flag) const {
 const std::vector<CliCommand>& cliCommands() {
     static const std::vector<CliCommand> commands = {
         {"3dfx",
-         "3dfx [-o FILE]",
+         "3dfx [-o FILE [--merge]]",
          "the 3dfx block (\"Make the 3dfx-ini\"), as the \"autoexec.bat\" file is saved",
-         {},
+         {"--merge"},
          true,
          &runThreeDfxCommand},
         {"console",
-         "console [-o FILE]",
-         "the console settings (\"Make quake2 autoexec\"), as the \"config.cfg\" file is saved",
-         {},
+         "console [-o FILE [--merge]]",
+         "the console settings (\"Make quake2 autoexec\"), as the \"config.cfg\" file is saved\n"
+         "(under --game-spelling save it as autoexec.cfg in the game folder's baseq2: the\n"
+         "game runs that file at every start and never rewrites it, while it rewrites\n"
+         "config.cfg when it ends and drops the settings and \"exec alias.cfg\")",
+         {"--merge"},
          true,
          &runConsoleCommand},
         {"alias",
-         "alias [-o FILE]",
+         "alias [-o FILE [--merge]]",
          "the alias text (\"Save your alias\"), as the \"alias.cfg\" file is saved",
-         {},
+         {"--merge"},
          true,
          &runAliasCommand},
         {"startup",
@@ -50,6 +53,15 @@ const std::vector<CliCommand>& cliCommands() {
          {},
          false,
          &runUninstallCommand},
+        {"fields",
+         "fields [--format table|tsv] [-o FILE]",
+         "every field: control name, page, caption, what it writes (3dfx variable, console\n"
+         "setting in both spellings, start-up argument, alias block or key), default,\n"
+         "choices and check; as an aligned table, or with --format tsv as tab-separated\n"
+         "values with a header line",
+         {"--format=table", "--format=tsv"},
+         true,
+         &runFieldsCommand},
     };
     return commands;
 }
@@ -61,9 +73,14 @@ const CliCommand* findCliCommand(std::string_view name) {
     return it == commands.end() ? nullptr : &*it;
 }
 
-void emitOutput(const CliContext& context, std::string_view bytes) {
+void emitOutput(const CliContext& context, std::string_view bytes,
+                std::optional<SavedFileKind> mergeAs) {
     if (context.outputFile) {
-        writeOutputFile(*context.outputFile, bytes);
+        if (mergeAs && context.hasFlag("--merge")) {
+            mergeIntoOutputFile(*context.outputFile, bytes, *mergeAs);
+        } else {
+            writeOutputFile(*context.outputFile, bytes);
+        }
         return;
     }
     context.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

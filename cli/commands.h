@@ -6,6 +6,7 @@
 #include "generators/output_buffers.h"
 #include "model/gamma_store.h"
 #include "model/option_values.h"
+#include "reader/saved_file.h"
 
 #include <optional>
 #include <ostream>
@@ -27,6 +28,8 @@ struct CliContext {
     std::ostream& err;
     char decimalSeparator;
     ConsoleSpelling consoleSpelling;
+    // The game program named for this run ("--game-program"), over the stored one.
+    const std::optional<std::string>& gameProgram;
     // The player's own aliases read from alias files; "alias" adds them after the blocks.
     const std::string& ownAliases;
 
@@ -35,10 +38,12 @@ struct CliContext {
 
 struct CliCommand {
     std::string_view name;
-    std::string_view synopsis;           // e.g. "3dfx [-o FILE]", for the help text
-    std::string_view description;        // one or more lines for the help text
-    std::vector<std::string_view> flags; // switches accepted after the command name
-    bool acceptsOutputFile;              // whether "-o FILE" is allowed
+    std::string_view synopsis;    // e.g. "3dfx [-o FILE]", for the help text
+    std::string_view description; // one or more lines for the help text
+    // Switches accepted after the command name; "--format=tsv" may also be given as two
+    // arguments, "--format tsv".
+    std::vector<std::string_view> flags;
+    bool acceptsOutputFile; // whether "-o FILE" is allowed
     // Returns the exit status (0 or 1). Throws AppError for an error the player should see.
     int (*run)(CliContext& context);
 };
@@ -46,8 +51,10 @@ struct CliCommand {
 const std::vector<CliCommand>& cliCommands();
 const CliCommand* findCliCommand(std::string_view name);
 
-// Writes a command's result to the -o file when one was given, else to standard output.
-void emitOutput(const CliContext& context, std::string_view bytes);
+// Writes a command's result to the -o file when one was given, else to standard output. With
+// "--merge", a block of kind mergeAs goes into the -o file keeping the player's own lines.
+void emitOutput(const CliContext& context, std::string_view bytes,
+                std::optional<SavedFileKind> mergeAs = std::nullopt);
 
 // The commands (one file each).
 int runThreeDfxCommand(CliContext& context);
@@ -55,5 +62,6 @@ int runConsoleCommand(CliContext& context);
 int runAliasCommand(CliContext& context);
 int runStartupCommand(CliContext& context);
 int runUninstallCommand(CliContext& context); // cli/platform_commands.h
+int runFieldsCommand(CliContext& context);
 
 } // namespace setwright::cli

@@ -23,4 +23,12 @@ void writeOutputFile(const OutputFile& file, std::string_view bytes) {
     saveTextToHostFile(pathAsTyped(file.typed), file.typed, bytes);
 }
 
+void mergeIntoOutputFile(const OutputFile& file, std::string_view bytes, SavedFileKind kind) {
+    if (namesDrivePath(file.ansi)) {
+        mergeText(programHostLayout(), file.ansi, bytes, kind);
+        return;
+    }
+    mergeTextIntoHostFile(pathAsTyped(file.typed), file.typed, bytes, kind);
+}
+
 } // namespace setwright::cli

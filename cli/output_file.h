@@ -1,6 +1,7 @@
 #pragma once
 // Writing a command's result to the file named with "-o".
 #include "cli/cli_request.h"
+#include "reader/saved_file.h"
 
 #include <string_view>
 
@@ -12,5 +13,9 @@ namespace setwright::cli {
 // when the file cannot be made, "Stream write error" when writing stops part-way; the old file
 // then stays as it was.
 void writeOutputFile(const OutputFile& file, std::string_view bytes);
+
+// "--merge": the block goes into the file keeping the player's own lines, after a backup
+// FILE.bak of the old bytes (mergeText); a file that does not exist yet is written as above.
+void mergeIntoOutputFile(const OutputFile& file, std::string_view bytes, SavedFileKind kind);
 
 } // namespace setwright::cli

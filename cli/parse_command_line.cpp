@@ -1,6 +1,7 @@
 #include "cli/parse_command_line.h"
 
 #include "cli/commands.h"
+#include "cli/field_lookup.h"
 #include "cli/usage_error.h"
 #include "model/option_catalogue.h"
 
@@ -10,30 +11,21 @@ namespace setwright::cli {
 
 namespace {
 
-const FieldDefinition& requireField(const std::string& name) {
-    const FieldDefinition* field = findField(name);
-    if (field == nullptr) {
-        throw UsageError("unknown field '" + name + "'");
-    }
-    return *field;
-}
-
 FieldAction parseSet(const std::string& assignment) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string::npos) {
         throw UsageError("--set needs NAME=TEXT, got '" + assignment + "'");
     }
-    FieldAction action{FieldAction::Type::SetText, assignment.substr(0, equals),
-                       assignment.substr(equals + 1)};
-    const FieldDefinition& field = requireField(action.field);
+    const std::string name = assignment.substr(0, equals);
+    const FieldDefinition& field = lookUpField(name);
     if (field.kind == FieldKind::TickBox || field.kind == FieldKind::RadioButton) {
-        throw UsageError("'" + action.field + "' has no text; use --tick or --untick");
+        throw UsageError("'" + name + "' has no text; use --tick or --untick");
     }
-    return action;
+    return {FieldAction::Type::SetText, std::string(field.name), assignment.substr(equals + 1)};
 }
 
 FieldAction parseTick(const std::string& option, const std::string& name) {
-    const FieldDefinition& field = requireField(name);
+    const FieldDefinition& field = lookUpField(name);
     const bool tick = option == "--tick";
     if (field.kind != FieldKind::TickBox && field.kind != FieldKind::RadioButton) {
         throw UsageError("'" + name + "' cannot be ticked; use --set " + name + "=TEXT");
@@ -42,7 +34,8 @@ FieldAction parseTick(const std::string& option, const std::string& name) {
         throw UsageError("'" + name +
                          "' is a radio button; select another colour with --tick instead");
     }
-    return {tick ? FieldAction::Type::Tick : FieldAction::Type::Untick, name, {}};
+    return {
+        tick ? FieldAction::Type::Tick : FieldAction::Type::Untick, std::string(field.name), {}};
 }
 
 FieldAction parseImport(const std::string& path, const std::string& typed) {
@@ -58,7 +51,7 @@ bool isAction(const std::string& arg) {
 
 // Switches of the whole run, taken anywhere among the actions.
 bool isRunSwitch(const std::string& arg) {
-    return arg == "--game-spelling";
+    return arg == "--game-spelling" || arg == "--game-program";
 }
 
 } // namespace
@@ -88,7 +81,9 @@ CliRequest parseCommandLine(const std::vector<std::string>& args,
             throw UsageError(option + " needs an argument");
         }
         const std::string& value = args[i + 1];
-        if (option == "--set") {
+        if (option == "--game-program") {
+            request.gameProgram = value;
+        } else if (option == "--set") {
             request.actions.push_back(parseSet(value));
         } else if (option == "--import") {
             request.actions.push_back(parseImport(value, typedArgs.at(i + 1)));
@@ -110,7 +105,18 @@ CliRequest parseCommandLine(const std::vector<std::string>& args,
 
     // After the command: -o FILE and the command's own switches.
     for (; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        std::string arg = args[i];
+        // "--format tsv" is the same switch as "--format=tsv".
+        const bool takesValue =
+            arg.rfind("--", 0) == 0 && arg.find('=') == std::string::npos &&
+            std::any_of(command->flags.begin(), command->flags.end(),
+                        [&arg](std::string_view f) { return f.rfind(arg + "=", 0) == 0; });
+        if (takesValue) {
+            if (i + 1 >= args.size()) {
+                throw UsageError(arg + " needs a value");
+            }
+            arg += "=" + args[++i];
+        }
         if (arg == "-o" && command->acceptsOutputFile) {
             if (request.outputFile) {
                 throw UsageError("-o given more than once");
@@ -128,6 +134,11 @@ CliRequest parseCommandLine(const std::vector<std::string>& args,
         } else {
             throw UsageError("unexpected argument '" + arg + "' after '" + request.command + "'");
         }
+    }
+    // Merging keeps the lines of a file the player has: there must be one to merge into.
+    if (std::find(request.flags.begin(), request.flags.end(), "--merge") != request.flags.end() &&
+        !request.outputFile) {
+        throw UsageError("--merge needs -o FILE");
     }
     return request;
 }

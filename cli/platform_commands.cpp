@@ -7,7 +7,9 @@
 #include "model/app_error.h"
 #include "platform/user_registry.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace setwright::cli {
 namespace {
@@ -29,8 +31,18 @@ void writeStartupShortcuts(CliContext& context) {
     std::unique_ptr<Registry> registry = openUserRegistry(layout);
     PBShellLink shellLink(*registry, layout);
     std::optional<SettingsStore> heldStore;
-    makeStartupIcons(*registry, heldStore, shellLink, planStartupShortcuts(context.options),
-                     context.options.text("Edit5"));
+    const std::vector<PlannedShortcut> plan = planStartupShortcuts(context.options);
+    const std::string gameFolder = context.options.text("Edit5");
+    std::unique_ptr<GameLaunchers> launchers;
+    if (!plan.empty()) {
+        // Found before anything is written: a named program that is missing stops the command.
+        const std::string named =
+            context.gameProgram ? *context.gameProgram : SettingsStore(*registry).gameProgram();
+        launchers = launchersForThisHost(layout, named, layout.programSearchPath, gameFolder);
+    }
+    makeStartupIcons(*registry, heldStore, shellLink, plan, gameFolder, launchers.get());
+    if (launchers && !launchers->haveGameProgram())
+        context.err << noGameProgramMessage << '\n';
 }
 
 int runUninstallCommand(CliContext& context) {

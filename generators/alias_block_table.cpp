@@ -15,7 +15,9 @@ constexpr AliasLine kEmptyLine = fixed("");
 } // namespace
 
 // The game's console language, written exactly as players' configs have always had it
-// (including the unbalanced quotes of the gesture lines).
+// (including the unbalanced quotes of the gesture lines, which the game discards). The game
+// spelling of a block keeps its bindings and alias names and mends what the game cannot run:
+// aliases no block defines, fixed values that overwrite the player's own, unclosed quotes.
 const std::vector<AliasBlock>& aliasBlocks() {
     static const std::vector<AliasBlock> blocks = {
         {"CheckBox1",
@@ -51,6 +53,15 @@ const std::vector<AliasBlock>& aliasBlocks() {
              fixed(R"(alias "-flashlight" "cl_testlights 0")"),
              kEmptyLine,
              kEmptyLine,
+         },
+         {
+             // The client resets cl_testlights outside single player.
+             fixed("// the flashlight works in single player only"),
+             keyed("bind ", " +flashlight"),
+             fixed(R"(alias "+flashlight" "cl_testlights 1")"),
+             fixed(R"(alias "-flashlight" "cl_testlights 0")"),
+             kEmptyLine,
+             kEmptyLine,
          }},
         {"CheckBox15",
          "Edit10",
@@ -58,6 +69,15 @@ const std::vector<AliasBlock>& aliasBlocks() {
              keyed("bind ", " +zoom"),
              fixed(R"(alias "+zoom" "hand2; fov 20; crosshair 1")"),
              fixed(R"(alias "-zoom" "hand0; fov 90; crosshair 0")"),
+             kEmptyLine,
+             kEmptyLine,
+         },
+         {
+             // The player's own values are kept while zoomed and given back, as +rj does.
+             keyed("bind ", " +zoom"),
+             fixed(R"(alias "+zoom" "set zoom_fov $fov;set zoom_crosshair $crosshair;)"
+                   R"(set zoom_hand $hand;hand 2;fov 20;crosshair 1")"),
+             fixed(R"(alias "-zoom" "fov $zoom_fov;crosshair $zoom_crosshair;hand $zoom_hand")"),
              kEmptyLine,
              kEmptyLine,
          }},
@@ -81,6 +101,13 @@ const std::vector<AliasBlock>& aliasBlocks() {
              fixed(R"(alias "-wideangle" "fov 90")"),
              kEmptyLine,
              kEmptyLine,
+         },
+         {
+             keyed("bind ", " +wideangle"),
+             fixed(R"(alias "+wideangle" "set wide_fov $fov;fov 140")"),
+             fixed(R"(alias "-wideangle" "fov $wide_fov")"),
+             kEmptyLine,
+             kEmptyLine,
          }},
         {"CheckBox20",
          "Edit13",
@@ -90,6 +117,21 @@ const std::vector<AliasBlock>& aliasBlocks() {
              keyed(R"(alias "gesture2" bind )", R"( wave 1")"),
              keyed(R"(alias "gesture3" bind )", R"( wave 2")"),
              keyed(R"(alias "gesture4" bind )", R"( wave 3")"),
+             kEmptyLine,
+             keyed(R"(alias "bind1" "gesture1; echo flipoff prepared;bind )", R"( bind2")"),
+             keyed(R"(alias "bind2" "gesture2; echo Salute prepared;bind )", R"( bind3")"),
+             keyed(R"(alias "bind3" "gesture3; echo Taunt prepared;bind )", R"( bind4")"),
+             keyed(R"(alias "bind4" "gesture4; echo Wave prepared;bind )", R"( bind1")"),
+             kEmptyLine,
+             kEmptyLine,
+         },
+         {
+             // wave 0 to 3: flipoff, salute, taunt, wave, as the echo texts say.
+             keyed("bind ", " bind1"),
+             fixed(R"(alias "gesture1" "wave 0")"),
+             fixed(R"(alias "gesture2" "wave 1")"),
+             fixed(R"(alias "gesture3" "wave 2")"),
+             fixed(R"(alias "gesture4" "wave 3")"),
              kEmptyLine,
              keyed(R"(alias "bind1" "gesture1; echo flipoff prepared;bind )", R"( bind2")"),
              keyed(R"(alias "bind2" "gesture2; echo Salute prepared;bind )", R"( bind3")"),

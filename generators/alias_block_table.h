@@ -1,6 +1,8 @@
 #pragma once
-// The seven alias blocks, in their fixed order: tick box, key field and lines. The generator
-// writes from this table and the reader of saved files recognises blocks by it.
+// The seven alias blocks, in their fixed order: tick box, key field and lines in either spelling.
+// The generator writes from this table and the reader of saved files recognises blocks by it.
+#include "generators/console_settings.h"
+
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -17,7 +19,15 @@ struct AliasLine {
 struct AliasBlock {
     std::string_view tickBox;
     std::string_view keyField;
-    std::vector<AliasLine> lines;
+    std::vector<AliasLine> lines; // as the program has always written the block
+    // As game spelling writes it, so that the game runs every line; empty where the block works
+    // as it stands.
+    std::vector<AliasLine> gameLines = {};
+
+    // The lines the spelling writes.
+    const std::vector<AliasLine>& linesFor(ConsoleSpelling spelling) const {
+        return spelling == ConsoleSpelling::Game && !gameLines.empty() ? gameLines : lines;
+    }
 };
 
 const std::vector<AliasBlock>& aliasBlocks();

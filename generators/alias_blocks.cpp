@@ -5,13 +5,14 @@
 
 namespace setwright {
 
-void makeAliasBlocks(const OptionReader& options, OutputBuffers& buffers) {
+void makeAliasBlocks(const OptionReader& options, OutputBuffers& buffers,
+                     ConsoleSpelling spelling) {
     for (const AliasBlock& block : aliasBlocks()) {
         if (!options.isChecked(block.tickBox)) {
             continue;
         }
         const std::string key = options.text(block.keyField).substr(0, kAliasKeyLength);
-        for (const AliasLine& line : block.lines) {
+        for (const AliasLine& line : block.linesFor(spelling)) {
             std::string text(line.head);
             if (line.withKey) {
                 text += key;

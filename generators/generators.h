@@ -20,21 +20,31 @@ void makeThreeDfxBlock(const OptionReader& options, GammaStore& gamma, OutputBuf
 void makeConsoleBlock(const OptionReader& options, OutputBuffers& buffers,
                       ConsoleSpelling spelling = ConsoleSpelling::Program);
 
-// Appends the ticked alias blocks, in their fixed order, to the alias buffer.
-void makeAliasBlocks(const OptionReader& options, OutputBuffers& buffers);
+// Appends the ticked alias blocks, in their fixed order, to the alias buffer. In game spelling
+// every line is one the game runs (alias_block_table.h).
+void makeAliasBlocks(const OptionReader& options, OutputBuffers& buffers,
+                     ConsoleSpelling spelling = ConsoleSpelling::Program);
 
 enum class ShortcutKind { PlainStart, DedicatedServer, ListenServer };
 
 struct PlannedShortcut {
     ShortcutKind kind;
+    // The shortcut's Windows command line, made from engineArguments (startup_arguments.h).
     std::string arguments;
+    // Each argument exactly as the engine must receive it, in order; a value with a blank
+    // carries its own double quotes. A launcher with an argument list of its own (a desktop
+    // entry) quotes each of these in its own way. An empty value is an empty argument here and
+    // nothing on the Windows command line.
+    std::vector<std::string> engineArguments{};
     bool operator==(const PlannedShortcut&) const = default;
 };
 
-// The deathmatch flags value (signed 32-bit) from team play and the server tick boxes.
+// The deathmatch flags value from team play and the server tick boxes, built from the game's
+// bits: never negative.
 std::int32_t deathmatchFlags(const OptionReader& options);
 
-// The shortcuts "Make startup icon" writes, in order (zero to two entries).
+// The shortcuts "Make startup icon" writes, in order (one or two entries). Throws AppError naming
+// the field when a value cannot reach the game whole (startup_arguments.h); nothing is planned.
 std::vector<PlannedShortcut> planStartupShortcuts(const OptionReader& options);
 
 } // namespace setwright

@@ -1,4 +1,5 @@
 #include "generators/generators.h"
+#include "generators/startup_arguments.h"
 #include "model/text_order.h"
 
 #include <array>
@@ -8,71 +9,98 @@ namespace setwright {
 
 namespace {
 
-struct FlagChange {
+struct FlagBit {
     std::string_view tickBox;
-    std::int32_t change;
+    std::int32_t bit;
+    bool sets; // false: the box clears the bit that forbids the thing
 };
 
-// The game's dmflags bits: the "allow" boxes clear the bit that forbids the thing, the others
-// set their own bit.
-constexpr std::array<FlagChange, 11> kFlagChanges = {{
-    {"CheckBox6", -8},     // falling damage
-    {"CheckBox7", 4},      // weapons stay
-    {"CheckBox8", 16},     // instant power-ups
-    {"CheckBox9", -2},     // allow power-ups
-    {"CheckBox10", -1},    // allow health
-    {"CheckBox11", -2048}, // allow armour
-    {"CheckBox12", 512},   // spawn farthest
-    {"CheckBox13", 32},    // same map
-    {"CheckBox14", 1024},  // force respawn
-    {"CheckBox16", 4096},  // allow exit
-    {"CheckBox17", 8192},  // infinite ammunition
+// The game's dmflags bits. A value is a set of bits, so clearing a bit that is not set changes
+// nothing and the value never turns negative.
+constexpr std::array<FlagBit, 11> kFlagBits = {{
+    {"CheckBox6", 8, false},     // falling damage
+    {"CheckBox7", 4, true},      // weapons stay
+    {"CheckBox8", 16, true},     // instant power-ups
+    {"CheckBox9", 2, false},     // allow power-ups
+    {"CheckBox10", 1, false},    // allow health
+    {"CheckBox11", 2048, false}, // allow armour
+    {"CheckBox12", 512, true},   // spawn farthest
+    {"CheckBox13", 32, true},    // same map
+    {"CheckBox14", 1024, true},  // force respawn
+    {"CheckBox16", 4096, true},  // allow exit
+    {"CheckBox17", 8192, true},  // infinite ammunition
 }};
 
-// The pieces shared by both argument strings; an empty piece keeps its separating blanks.
-struct ArgumentPieces {
-    std::array<std::string, 8> common; // sound .. game folder
-    bool dedicated = false;
-    bool deathmatch = false;
+StartupCommand setCommand(std::string_view setting, std::string value) {
+    return {"+set", std::string(setting), std::move(value)};
+}
+
+StartupCommand setFieldCommand(const OptionReader& options, std::string_view setting,
+                               std::string_view field) {
+    return setCommand(setting, engineValueArgument(field, setting, options.text(field)));
+}
+
+// The commands shared by every shortcut; an empty one keeps its separating blanks.
+struct CommonCommands {
+    StartupCommand sound, screen, softwareMode, glMode, dedicated, deathmatch, cdFolder, gameFolder;
+    bool dedicatedFlag = false;
+    bool deathmatchFlag = false;
 };
 
-ArgumentPieces workOutPieces(const OptionReader& options) {
-    ArgumentPieces p;
-    p.common[0] = options.isChecked("CheckBox5") ? "+set wavonly 1" : "";
-    p.common[1] =
-        options.isChecked("CheckBox4") ? "+set vid_fullscreen 1" : "+set vid_fullscreen 0";
+CommonCommands workOutCommands(const OptionReader& options) {
+    CommonCommands c;
+    if (options.isChecked("CheckBox5"))
+        c.sound = setCommand("wavonly", "1");
+    c.screen = setCommand("vid_fullscreen", options.isChecked("CheckBox4") ? "1" : "0");
     // Any software mode switches the renderer to mode 0, whatever the box says.
-    p.common[2] = sortsAfter(options.text("ComboBox33"), "0") ? "+set sw_mode 0" : "";
+    if (sortsAfter(options.text("ComboBox33"), "0"))
+        c.softwareMode = setCommand("sw_mode", "0");
     const std::string glMode = options.text("ComboBox34");
-    p.common[3] = (glMode == "1" || glMode == "2" || glMode == "3") ? "+set gl_mode " + glMode : "";
-    p.dedicated = options.text("ComboBox35") == "1";
-    p.common[4] = p.dedicated ? "+set dedicated 1" : "";
-    p.deathmatch = options.text("ComboBox36") == "1";
-    p.common[5] = p.deathmatch ? "+set deathmatch 1" : "";
-    p.common[6] = "+set cddir " + options.text("Edit4");
-    p.common[7] = "+set basedir " + options.text("Edit5");
-    return p;
+    if (glMode == "1" || glMode == "2" || glMode == "3")
+        c.glMode = setCommand("gl_mode", glMode);
+    c.dedicatedFlag = options.text("ComboBox35") == "1";
+    if (c.dedicatedFlag)
+        c.dedicated = setCommand("dedicated", "1");
+    c.deathmatchFlag = options.text("ComboBox36") == "1";
+    if (c.deathmatchFlag)
+        c.deathmatch = setCommand("deathmatch", "1");
+    c.cdFolder = setFieldCommand(options, "cddir", "Edit4");
+    c.gameFolder = setFieldCommand(options, "basedir", "Edit5");
+    return c;
 }
 
-std::string shortArguments(const ArgumentPieces& p) {
-    std::string args;
-    for (const std::string& piece : p.common) {
-        args += piece;
-        args += ' ';
-    }
-    return args; // the flags piece stays empty for the plain start
+std::vector<StartupCommand> shortCommands(const CommonCommands& c,
+                                          const StartupCommand& dedicated) {
+    // The flags command stays empty for the plain start.
+    return {c.sound,      c.screen,   c.softwareMode, c.glMode, dedicated,
+            c.deathmatch, c.cdFolder, c.gameFolder,   {}};
 }
 
-std::string fullArguments(const ArgumentPieces& p, const OptionReader& options,
-                          std::int32_t flags) {
-    std::string args = shortArguments(p);
-    args += "+dmflags " + std::to_string(flags);
-    args += " +set maxclients " + options.text("Edit6");
-    args += " +set timelimit " + options.text("Edit7");
-    args += " +set fraglimit " + options.text("Edit8");
-    args += " +gamemap " + options.text("gamemap");
-    args += " +set hostname " + options.text("edit9");
-    return args;
+// The server commands after the flags, worked out only for a plan with a server shortcut: the
+// plain start carries none of these values.
+struct ServerCommands {
+    StartupCommand maxClients, timeLimit, fragLimit, map, hostName;
+};
+
+ServerCommands workOutServerCommands(const OptionReader& options) {
+    return {setFieldCommand(options, "maxclients", "Edit6"),
+            setFieldCommand(options, "timelimit", "Edit7"),
+            setFieldCommand(options, "fraglimit", "Edit8"),
+            {"+gamemap", engineMapArgument("gamemap", options.text("gamemap"))},
+            setFieldCommand(options, "hostname", "edit9")};
+}
+
+std::vector<StartupCommand> fullCommands(const CommonCommands& c, const StartupCommand& dedicated,
+                                         const ServerCommands& server, std::int32_t flags) {
+    std::vector<StartupCommand> commands = shortCommands(c, dedicated);
+    commands.back() = {"+dmflags", std::to_string(flags)};
+    commands.insert(commands.end(), {server.maxClients, server.timeLimit, server.fragLimit,
+                                     server.map, server.hostName});
+    return commands;
+}
+
+PlannedShortcut plannedShortcut(ShortcutKind kind, const std::vector<StartupCommand>& commands) {
+    return {kind, windowsCommandLine(commands), engineArguments(commands)};
 }
 
 } // namespace
@@ -88,27 +116,33 @@ std::int32_t deathmatchFlags(const OptionReader& options) {
     } else if (teamPlay == "By model") {
         flags = 2187;
     }
-    for (const FlagChange& change : kFlagChanges) {
+    for (const FlagBit& change : kFlagBits) {
         if (options.isChecked(change.tickBox)) {
-            flags += change.change;
+            flags = change.sets ? (flags | change.bit) : (flags & ~change.bit);
         }
     }
     return flags;
 }
 
 std::vector<PlannedShortcut> planStartupShortcuts(const OptionReader& options) {
-    const ArgumentPieces pieces = workOutPieces(options);
+    const CommonCommands common = workOutCommands(options);
     const std::int32_t flags = deathmatchFlags(options);
+    ServerCommands server;
+    if (common.dedicatedFlag || common.deathmatchFlag)
+        server = workOutServerCommands(options); // before any entry: a refusal plans nothing
     std::vector<PlannedShortcut> plan;
-    if (flags > 0) {
-        if (pieces.dedicated) {
-            plan.push_back({ShortcutKind::DedicatedServer, fullArguments(pieces, options, flags)});
-        } else {
-            plan.push_back({ShortcutKind::PlainStart, shortArguments(pieces)});
-        }
+    // Flags of 0 are the game's normal rules, no reason to leave a shortcut out.
+    if (common.dedicatedFlag) {
+        plan.push_back(plannedShortcut(ShortcutKind::DedicatedServer,
+                                       fullCommands(common, common.dedicated, server, flags)));
+    } else {
+        plan.push_back(
+            plannedShortcut(ShortcutKind::PlainStart, shortCommands(common, common.dedicated)));
     }
-    if (pieces.deathmatch) {
-        plan.push_back({ShortcutKind::ListenServer, fullArguments(pieces, options, flags)});
+    // A listen server plays on the machine that serves: it is never a dedicated one.
+    if (common.deathmatchFlag) {
+        plan.push_back(
+            plannedShortcut(ShortcutKind::ListenServer, fullCommands(common, {}, server, flags)));
     }
     return plan;
 }

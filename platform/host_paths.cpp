@@ -6,8 +6,10 @@
 #include "platform/windows_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -166,6 +168,7 @@ HostLayout HostLayout::fromEnvironment() {
     std::string prefix = environment("WINEPREFIX");
     if (!prefix.empty())
         layout.winePrefix = fs::path(prefix);
+    layout.programSearchPath = environment("PATH");
     return layout;
 }
 
@@ -238,6 +241,49 @@ std::string hostDesktopFolder(const HostLayout& layout) {
         return *wine;
     }
     return ansiFromHostPath(desktop);
+}
+
+} // namespace setwright
+
+namespace setwright {
+
+std::optional<std::string> windowsPathOf(const HostLayout& layout,
+                                         const std::filesystem::path& hostFile) {
+    std::error_code error;
+    const fs::path file = fs::weakly_canonical(fs::absolute(hostFile, error), error);
+    if (error)
+        return std::nullopt;
+    std::optional<std::string> best;
+    std::size_t bestDepth = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(
+             layout.dosDevices(), fs::directory_options::skip_permission_denied, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != 2 || name[1] != ':' ||
+            !std::isalpha(static_cast<unsigned char>(name[0])))
+            continue;
+        std::error_code rootError;
+        const fs::path root = fs::weakly_canonical(entry.path(), rootError);
+        if (rootError || root == root.root_path())
+            continue;
+        const fs::path below = file.lexically_relative(root);
+        if (below.empty() || *below.begin() == "..")
+            continue;
+        const std::size_t depth = static_cast<std::size_t>(std::distance(root.begin(), root.end()));
+        if (best && depth <= bestDepth)
+            continue;
+        const std::optional<std::string> spelled = spelledInAnsi(below);
+        if (!spelled)
+            continue;
+        std::string shown =
+            std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])))) +
+            ":\\";
+        if (*spelled != ".")
+            shown += *spelled;
+        std::replace(shown.begin(), shown.end(), '/', '\\');
+        best = shown;
+        bestDepth = depth;
+    }
+    return best;
 }
 
 } // namespace setwright

@@ -19,6 +19,7 @@ namespace setwright {
 struct HostLayout {
     std::filesystem::path home;                      // SETWRIGHT_HOME
     std::optional<std::filesystem::path> winePrefix; // WINEPREFIX, when set and not empty
+    std::string programSearchPath;                   // PATH: where a program to start is found
     // Makes the program's own drive c: ready before a path on it is used (never called inside a
     // Wine prefix). The program's actions provide it (actions/program_layout.h); a layout
     // without it takes drive c: as it is.
@@ -51,6 +52,13 @@ std::string ansiFromHostPath(const std::filesystem::path& path);
 // - every "\" becomes "/" (a host name holding a backslash cannot be reached, as under Wine).
 // On Windows this is the identity.
 std::filesystem::path hostPath(const HostLayout& layout, std::string_view windowsPath);
+
+// The Windows path (Windows-1252 text) under which the player knows a host file:
+// "c:\quake2\config.cfg" for a file below a drive of dosdevices (the drive whose folder holds it
+// most closely; a drive that is the host's root names nothing). Nothing for a file on no drive, or
+// one that Windows-1252 cannot spell. On Windows the path itself.
+std::optional<std::string> windowsPathOf(const HostLayout& layout,
+                                         const std::filesystem::path& hostFile);
 
 // Whether a Windows path is a host path as it stands (on Windows): a name typed in UTF-16 is then
 // used as typed, never through Windows-1252, and keeps every character.

@@ -49,4 +49,8 @@ fs::path hostPath(const HostLayout&, std::string_view windowsPath) {
     return hostPathFromAnsi(windowsPath);
 }
 
+std::optional<std::string> windowsPathOf(const HostLayout&, const fs::path& hostFile) {
+    return spelledInAnsi(hostFile.lexically_normal());
+}
+
 } // namespace setwright

@@ -38,11 +38,13 @@ ImportReport applySavedFile(const SavedFileContent& content, OptionWriter& value
         try {
             runLeaveCheck(found.field, values, gamma, decimalSeparator, [&reset] { reset = true; });
         } catch (const AppError& error) {
-            report.problems.push_back({found.line, found.field, withDisplayStop(error.what())});
+            report.problems.push_back(
+                {found.line, found.field, withDisplayStop(error.what()), found.text, std::nullopt});
             continue;
         }
         if (reset)
-            report.problems.push_back({found.line, found.field, std::string(kInvalidValueMessage)});
+            report.problems.push_back({found.line, found.field, std::string(kInvalidValueMessage),
+                                       found.text, values.text(found.field)});
         else
             report.set.push_back(found.field);
     }
@@ -54,8 +56,9 @@ ImportReport applySavedFile(const SavedFileContent& content, OptionWriter& value
             report.set.push_back(gammaVariable(found.colour));
         } else {
             gamma.setSlot(found.colour, std::string(gammaCheck.reset));
-            report.problems.push_back(
-                {found.line, gammaVariable(found.colour), std::string(kInvalidValueMessage)});
+            report.problems.push_back({found.line, gammaVariable(found.colour),
+                                       std::string(kInvalidValueMessage), found.text,
+                                       std::string(gammaCheck.reset)});
         }
     }
     return report;

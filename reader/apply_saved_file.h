@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,12 @@ namespace setwright {
 // A value the fields did not take as it stood.
 struct ImportProblem {
     std::size_t line;
-    std::string field;   // "ComboBox11", or the gamma line's variable ("SST_RGAMMA")
-    std::string message; // kInvalidValueMessage (the field was reset) or the conversion error
+    std::string field;     // "ComboBox11", or the gamma line's variable ("SST_RGAMMA")
+    std::string message;   // kInvalidValueMessage (the field was reset) or the conversion error
+    std::string text = {}; // the value as the file gave it
+    // The field's (or gamma slot's) value after a failed check: its reset value. Empty when the
+    // text could not be read as a number and stays in the field as it was read.
+    std::optional<std::string> resetTo = std::nullopt;
 };
 
 struct ImportReport {

@@ -159,13 +159,14 @@ std::pair<SavedFileContent, bool> readConsole(const Lines& lines) {
     return {std::move(content), recognised};
 }
 
-// Whether the block's lines stand at lines[at...], all with the same key; sets the key.
-bool blockAt(const AliasBlock& block, const Lines& lines, std::size_t at, std::string_view& key) {
-    if (at + block.lines.size() > lines.size())
+// Whether the pattern lines stand at lines[at...], all with the same key; sets the key.
+bool patternAt(const std::vector<AliasLine>& patterns, const Lines& lines, std::size_t at,
+               std::string_view& key) {
+    if (patterns.empty() || at + patterns.size() > lines.size())
         return false;
     std::optional<std::string_view> found;
-    for (std::size_t j = 0; j < block.lines.size(); ++j) {
-        const AliasLine& pattern = block.lines[j];
+    for (std::size_t j = 0; j < patterns.size(); ++j) {
+        const AliasLine& pattern = patterns[j];
         const std::string_view line = lines[at + j];
         if (!pattern.withKey) {
             if (line != pattern.head)
@@ -183,6 +184,18 @@ bool blockAt(const AliasBlock& block, const Lines& lines, std::size_t at, std::s
     }
     key = found.value_or(std::string_view{});
     return true;
+}
+
+// The number of lines of the block standing at lines[at...] in either spelling (0: none); sets
+// the key.
+std::size_t blockAt(const AliasBlock& block, const Lines& lines, std::size_t at,
+                    std::string_view& key) {
+    for (ConsoleSpelling spelling : {ConsoleSpelling::Program, ConsoleSpelling::Game}) {
+        const std::vector<AliasLine>& patterns = block.linesFor(spelling);
+        if (patternAt(patterns, lines, at, key))
+            return patterns.size();
+    }
+    return 0;
 }
 
 struct AliasReading {
@@ -213,18 +226,19 @@ AliasReading readAlias(const Lines& lines) {
         for (std::size_t b = 0; b < blocks.size() && !placed; ++b) {
             std::string_view key;
             // A block written twice counts once; its second copy stays with the player's lines.
-            if (!found[b] && blockAt(blocks[b], lines, i, key)) {
+            const std::size_t length = found[b] ? 0 : blockAt(blocks[b], lines, i, key);
+            if (length > 0) {
                 placed = true;
                 if (std::string reason = refusedValue(key, kConsoleSeparators); !reason.empty()) {
                     // The block's lines carry the key; none of them is taken.
                     content.skipped.push_back({i + 1, std::string(lines[i]), std::move(reason)});
-                    i += blocks[b].lines.size();
+                    i += length;
                     ++reading.blocksFound; // still the sign of an alias file
                     break;
                 }
                 found[b] = true;
                 content.texts.push_back({i + 1, std::string(blocks[b].keyField), std::string(key)});
-                i += blocks[b].lines.size();
+                i += length;
                 ++reading.blocksFound;
             }
         }
@@ -244,7 +258,45 @@ AliasReading readAlias(const Lines& lines) {
     return reading;
 }
 
+bool isProgramConsoleLine(std::string_view line) {
+    const ConsoleLineKind kind = consoleLine(line).kind;
+    if (kind == ConsoleLineKind::Setting || kind == ConsoleLineKind::End)
+        return true;
+    // The comment game spelling writes in a row's place.
+    return std::any_of(kConsoleSettings.begin(), kConsoleSettings.end(),
+                       [line](const ConsoleSetting& setting) {
+                           return !setting.gameComment.empty() && line == setting.gameComment;
+                       });
+}
+
 } // namespace
+
+std::vector<bool> programLines(const std::vector<std::string_view>& lines, SavedFileKind kind) {
+    std::vector<bool> own(lines.size(), false);
+    if (kind == SavedFileKind::Alias) {
+        const std::vector<AliasBlock>& blocks = aliasBlocks();
+        for (std::size_t i = 0; i < lines.size();) {
+            std::size_t length = 0;
+            for (std::size_t b = 0; b < blocks.size() && length == 0; ++b) {
+                std::string_view key;
+                length = blockAt(blocks[b], lines, i, key);
+            }
+            if (length == 0) {
+                ++i;
+                continue;
+            }
+            std::fill_n(own.begin() + static_cast<std::ptrdiff_t>(i), length, true);
+            i += length;
+        }
+        return own;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view value;
+        own[i] = kind == SavedFileKind::ThreeDfx ? threeDfxSetting(lines[i], value) != nullptr
+                                                 : isProgramConsoleLine(lines[i]);
+    }
+    return own;
+}
 
 SavedFileContent readSavedFile(std::string_view bytes) {
     if (bytes.size() > kMaxSavedFileSize)

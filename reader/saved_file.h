@@ -61,4 +61,9 @@ inline constexpr std::size_t kMaxSavedFileSize = std::size_t{1024} * 1024;
 // none of the three kinds.
 SavedFileContent readSavedFile(std::string_view bytes);
 
+// Which lines of a file of that kind are the program's own: the 3dfx SET lines; the console
+// block's setting lines in either spelling, its comment line and "exec alias.cfg"; every line of
+// a whole alias block in either spelling. The others are the player's.
+std::vector<bool> programLines(const std::vector<std::string_view>& lines, SavedFileKind kind);
+
 } // namespace setwright

@@ -39,7 +39,8 @@ id="$(basename "$1" .desktop)"
 expected="bin/setwright bin/setwright-cli
 share/applications/$id.desktop
 share/metainfo/$id.metainfo.xml
-share/man/man1/setwright.1 share/man/man1/setwright-cli.1"
+share/man/man1/setwright.1 share/man/man1/setwright-cli.1
+share/bash-completion/completions/setwright-cli"
 for size in 32 48 64 128 256; do
     expected="$expected share/icons/hicolor/${size}x$size/apps/$id.png"
 done

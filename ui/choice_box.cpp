@@ -48,6 +48,26 @@ void ChoiceBox::showPopup() {
     }
     widenListToItsChoices();
     QComboBox::showPopup();
+    highlightShownChoice();
+}
+
+void ChoiceBox::highlightShownChoice() {
+    // The box's text is typed or set, not picked, so its current item is still the first one;
+    // the list marks the choice the box shows instead (a default such as
+    // "gl_linear_mipmap_nearest " differs from its choice only by a trailing blank), or none.
+    const QString shown = currentText();
+    int match = findText(shown, Qt::MatchExactly);
+    if (match < 0)
+        match = findText(shown.trimmed(), Qt::MatchExactly);
+    QAbstractItemView* list = view();
+    if (match < 0) {
+        list->clearSelection();
+        list->setCurrentIndex(QModelIndex());
+        return;
+    }
+    const QModelIndex item = model()->index(match, modelColumn(), rootModelIndex());
+    list->setCurrentIndex(item);
+    list->scrollTo(item, QAbstractItemView::PositionAtCenter);
 }
 
 void ChoiceBox::widenListToItsChoices() {

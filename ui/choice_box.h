@@ -33,6 +33,7 @@ protected:
 
 private:
     void widenListToItsChoices();
+    void highlightShownChoice();
 
     QSize arrow_;
     bool listNeeded_ = false;

@@ -42,8 +42,14 @@ TForm3::TForm3(OutputBuffers& buffers, QWidget* parent) : QWidget(parent), buffe
     Memo1->setGeometry(scale.rect(34, 130, 592, 248));
     QPalette silver = Memo1->palette();
     silver.setColor(QPalette::Base, QColor(192, 192, 192));
+    // The sunken edge of a Windows text area: grey and black above and left, white and light
+    // grey below and right. The black panel's palette would draw it black on black.
+    silver.setColor(QPalette::Dark, QColor(128, 128, 128));
+    silver.setColor(QPalette::Shadow, Qt::black);
+    silver.setColor(QPalette::Light, Qt::white);
+    silver.setColor(QPalette::Midlight, QColor(192, 192, 192));
     Memo1->setPalette(silver);
-    Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Memo1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth); // for display only

@@ -25,6 +25,13 @@ struct OpenRequest {
     QString initialFolder; // host folder the dialog opens in
 };
 
+// What to do with a chosen file that holds lines of the player's own.
+enum class SaveChoice {
+    Merge,   // keep the player's lines, replace only the program's (a backup is kept)
+    Replace, // replace the whole file
+    Cancel,  // write nothing
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -33,11 +40,17 @@ public:
     // The error display: caption the application title, error icon, one OK button. The text
     // already carries its display full stop.
     virtual void showError(QWidget* parent, const QString& text) = 0;
+    // A report that may run to many lines: a window captioned the application title with the text
+    // in a read-only scrolling area and a Close button, never taller than the screen.
+    virtual void showReport(QWidget* parent, const QString& text) = 0;
     // The first-start input box; Cancel, Esc or closing give defaultText.
     virtual QString askText(QWidget* parent, const QString& caption, const QString& prompt,
                             const QString& defaultText, int maxLength) = 0;
     // The save dialog, with the replace question. Empty when the player cancels.
     virtual std::optional<QString> askSaveFileName(QWidget* parent, const SaveRequest& request) = 0;
+    // Asked after the save dialog when the chosen file (fileName as the player sees it) holds
+    // lines of the player's own.
+    virtual SaveChoice askMergeOrReplace(QWidget* parent, const QString& fileName) = 0;
     // The open dialog for existing files, several at once. Empty when the player cancels.
     virtual QStringList askOpenFileNames(QWidget* parent, const OpenRequest& request) = 0;
 };

@@ -5,6 +5,7 @@
 #include "platform/host_paths.h"
 #include "platform/regular_file.h"
 #include "reader/apply_saved_file.h"
+#include "reader/read_back_report.h"
 #include "reader/saved_file.h"
 #include "ui/custom_alias_window.h"
 #include "ui/decimal_separator.h"
@@ -21,6 +22,8 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QUrl>
+#include <filesystem>
+#include <optional>
 
 namespace setwright::ui {
 
@@ -28,18 +31,6 @@ namespace {
 
 const QString kOpenTitle = QStringLiteral("Read settings files");
 const QString kOpenFilter = QStringLiteral("cfg|*.cfg|bat|*.bat|All files|*");
-
-QString kindName(SavedFileKind kind) {
-    switch (kind) {
-    case SavedFileKind::ThreeDfx:
-        return QStringLiteral("3dfx settings");
-    case SavedFileKind::Console:
-        return QStringLiteral("console settings");
-    case SavedFileKind::Alias:
-        return QStringLiteral("alias blocks");
-    }
-    return {};
-}
 
 // The local files among dropped data; empty when the drop carries none.
 QStringList droppedFiles(const QMimeData* data) {
@@ -53,58 +44,55 @@ QStringList droppedFiles(const QMimeData* data) {
     return files;
 }
 
+// The file as the player knows it: "c:\\quake2\\config.cfg" for a file on a drive, otherwise
+// the host's own path.
+std::string shownPath(const QString& hostPath) {
+    const std::filesystem::path path(hostPath.toStdString());
+    if (const std::optional<std::string> windows = windowsPathOf(programHostLayout(), path))
+        return *windows;
+    return toAnsi(QDir::toNativeSeparators(hostPath));
+}
+
+// For a message about a file on a drive: where that file is on this computer.
+std::string hostDetail(const QString& hostPath) {
+    const std::string native = toAnsi(QDir::toNativeSeparators(hostPath));
+    return shownPath(hostPath) == native ? std::string() : "\n(on this computer: " + native + ")";
+}
+
 std::string readBytes(const QString& hostPath) {
-    const std::string shown = toAnsi(QDir::toNativeSeparators(hostPath));
+    const std::string shown = shownPath(hostPath);
+    const std::string detail = hostDetail(hostPath);
     try {
         return readRegularFile(QFileInfo(hostPath).filesystemFilePath(), kMaxSavedFileSize);
     } catch (const RegularFileError& error) {
         switch (error.kind()) {
         case RegularFileError::Kind::NotRegular:
-            throw AppError("Cannot import " + shown + ": not a regular file");
+            throw AppError("Cannot import " + shown + ": not a regular file" + detail);
         case RegularFileError::Kind::TooLarge:
-            throw AppError("Cannot import " + shown + ": too large for a settings file");
+            throw AppError("Cannot import " + shown + ": too large for a settings file" + detail);
         case RegularFileError::Kind::CannotOpen:
-            throw AppError("Cannot open file " + shown);
+            throw AppError("Cannot open file " + shown + detail);
         case RegularFileError::Kind::CannotRead:
             break;
         }
-        throw AppError("Cannot read file " + shown);
+        throw AppError("Cannot read file " + shown + detail);
     }
 }
 
-// "Read config.cfg (console settings): 21 values set." and, line by line, what was skipped.
-QString outcomeMessage(const QString& hostPath, const SavedFileContent& content,
-                       const ImportReport& report, bool ownAliasesTaken) {
-    QString text =
-        QStringLiteral("Read %1 (%2): %3 set.")
-            .arg(QDir::toNativeSeparators(hostPath), kindName(content.kind),
-                 report.set.size() == 1 ? QStringLiteral("1 value")
-                                        : QStringLiteral("%1 values").arg(report.set.size()));
-    if (content.kind == SavedFileKind::Alias) {
-        QStringList ticked;
-        for (const FoundTick& tick : content.ticks) {
-            if (tick.checked)
-                ticked.append(fromAnsi(tick.field));
-        }
-        text +=
-            QStringLiteral("\nBlocks ticked: %1.")
-                .arg(ticked.isEmpty() ? QStringLiteral("none") : ticked.join(QStringLiteral(", ")));
-        if (ownAliasesTaken)
-            text += QStringLiteral("\nYour own aliases are in \"Create your own alias\".");
+// The folder the open dialog starts in: the game folder, or the nearest folder above it that
+// exists (a folder that is not there would be offered as a file name to open).
+QString openDialogFolder(const std::filesystem::path& gameFolder) {
+    std::error_code error;
+    std::filesystem::path folder = gameFolder;
+    while (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        const std::filesystem::path parent = folder.parent_path();
+        if (parent == folder)
+            break;
+        folder = parent;
     }
-    if (!report.problems.empty() || !content.skipped.empty()) {
-        text += QStringLiteral("\nSkipped:");
-        for (const SkippedLine& line : content.skipped) {
-            text += QStringLiteral("\nline %1: %2").arg(line.line).arg(fromAnsi(line.text));
-            if (!line.reason.empty())
-                text += QStringLiteral(" (%1)").arg(fromAnsi(line.reason));
-        }
-        for (const ImportProblem& problem : report.problems)
-            text += QStringLiteral("\nline %1: %2: %3")
-                        .arg(problem.line)
-                        .arg(fromAnsi(problem.field), fromAnsi(problem.message));
-    }
-    return text;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error))
+        return QDir::homePath();
+    return QString::fromStdString(folder.string());
 }
 
 } // namespace
@@ -126,7 +114,7 @@ void FileImport::setCustomAliasWindow(std::function<TForm3*()> window) {
 void FileImport::openFiles() {
     QStringList chosen;
     guarded(&window_, dialogs_, [&] {
-        const QString folder = QString::fromStdString(hostPath(options_.text("Edit5")).string());
+        const QString folder = openDialogFolder(hostPath(options_.text("Edit5")));
         chosen = dialogs_.askOpenFileNames(&window_, OpenRequest{kOpenTitle, kOpenFilter, folder});
     });
     importFiles(chosen);
@@ -143,8 +131,8 @@ void FileImport::importFile(const QString& hostPath) {
     try {
         content = readSavedFile(bytes);
     } catch (const AppError& error) {
-        throw AppError("Cannot import " + toAnsi(QDir::toNativeSeparators(hostPath)) + ": " +
-                       error.what());
+        throw AppError("Cannot import " + shownPath(hostPath) + ": " + error.what() +
+                       hostDetail(hostPath));
     }
     const ImportReport report =
         applySavedFile(content, options_, gamma_, systemDecimalSeparator(),
@@ -156,7 +144,8 @@ void FileImport::importFile(const QString& hostPath) {
     const bool ownAliasesTaken = customAlias != nullptr;
     if (ownAliasesTaken)
         customAlias->setTypedText(content.ownAliases);
-    dialogs_.showPlainMessage(&window_, outcomeMessage(hostPath, content, report, ownAliasesTaken));
+    dialogs_.showReport(
+        &window_, fromAnsi(readBackReport(shownPath(hostPath), content, report, ownAliasesTaken)));
 }
 
 bool FileImport::eventFilter(QObject* watched, QEvent* event) {

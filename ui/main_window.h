@@ -5,6 +5,7 @@
 // main_window_handlers.cpp (buttons and start-up), main_window_field_checks.cpp (leave checks).
 #include "actions/settings_store.h"
 #include "actions/shell_link.h"
+#include "generators/console_settings.h"
 #include "model/gamma_store.h"
 #include "platform/host_paths.h"
 #include "platform/user_registry.h"
@@ -123,9 +124,14 @@ private:
     // A press on the button whose click a field check's message held up: the click runs once the
     // press is handled, and the press goes no further. False for any other press.
     bool replayHeldClick(QObject* pressed);
+    // The spelling the console and alias blocks are written in: the tick box once its page is
+    // built, the stored choice before.
+    ConsoleSpelling consoleSpelling() const;
     // Runs a handler through the error display.
+    // Messages of the start-up, before the window shows, are centred on the screen like the
+    // start-up question: placed against a window not yet shown, they would sit at its corner.
     template <class Handler> void run(Handler&& handler) {
-        guarded(this, dialogs_, std::forward<Handler>(handler));
+        guarded(isVisible() ? this : nullptr, dialogs_, std::forward<Handler>(handler));
     }
 
     Dialogs& dialogs_;

@@ -1,4 +1,5 @@
 // What the main window's buttons do, and its start-up.
+#include "actions/settings_store.h"
 #include "actions/startup_icons.h"
 #include "actions/stored_state.h"
 #include "generators/generators.h"
@@ -78,6 +79,11 @@ void TForm1::FormCreate() {
     });
 }
 
+ConsoleSpelling TForm1::consoleSpelling() const {
+    const bool game = CheckBox21 ? CheckBox21->isChecked() : gameSpellingAtStart_;
+    return game ? ConsoleSpelling::Game : ConsoleSpelling::Program;
+}
+
 void TForm1::Button1Click() {
     run([this] {
         requireWindows();
@@ -96,9 +102,8 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
     run([this] {
         requireWindows();
-        const bool game = CheckBox21 && CheckBox21->isChecked();
-        makeConsoleBlock(options_, form2_->buffers(),
-                         game ? ConsoleSpelling::Game : ConsoleSpelling::Program);
+        makeConsoleBlock(options_, form2_->buffers(), consoleSpelling());
+        form2_->setConsoleSpelling(consoleSpelling());
         form2_->showModal();
     });
 }
@@ -106,7 +111,7 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     run([this] {
         requireWindows();
-        makeAliasBlocks(options_, form2_->buffers());
+        makeAliasBlocks(options_, form2_->buffers(), consoleSpelling());
         form2_->showModal();
     });
 }
@@ -122,6 +127,14 @@ void TForm1::Button6Click() {
     run([this] {
         DialogPlainMessages messages(dialogs_, this);
         runPartialUninstall(*registry_, heldStore_, messages);
+    });
+    // The tick shows what is stored now: nothing once the key is gone (a store is opened only
+    // when the key is still there, so that looking does not make it again).
+    run([this] {
+        gameSpellingAtStart_ =
+            registry_->keyExists(programKey) && SettingsStore(*registry_).gameSpelling();
+        if (CheckBox21)
+            CheckBox21->setChecked(gameSpellingAtStart_);
     });
 }
 

@@ -148,7 +148,7 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
                                       : new QRadioButton(caption, panel);
         if (row.boxAtRight)
             button->setLayoutDirection(Qt::RightToLeft);
-        button->setAutoFillBackground(true);
+        button->setAutoFillBackground(!row.transparent);
         const bool radio = row.kind == ControlKind::RadioButton;
         const int indicator =
             button->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth

@@ -20,9 +20,9 @@ struct ControlRow {
     std::string_view caption;
     std::string_view hint;
     TextColour colour = TextColour::WindowText;
-    int fontPixels = 0; // 0: the window font
-    int tab = -1;       // place in the page's tab order; -1 for labels
-    bool transparent = false;
+    int fontPixels = 0;       // 0: the window font
+    int tab = -1;             // place in the page's tab order; -1 for labels
+    bool transparent = false; // drawn over the page's backdrop, without a background of its own
     bool boxAtRight = false;
 };
 

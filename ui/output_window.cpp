@@ -9,6 +9,7 @@
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <filesystem>
 #include <utility>
 
 namespace setwright::ui {
@@ -98,6 +100,20 @@ QString hostPathText(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
+// The dialog's folder: the game folder as the player typed it.
+QString gameFolder(const std::string& gameFolderText) {
+    return hostPathText(hostPath(gameFolderText));
+}
+
+// The game's own folder baseq2 inside the game folder where it exists, else the game folder.
+QString gameFolderBaseq2(const std::string& gameFolderText) {
+    const std::filesystem::path folder = hostPath(gameFolderText);
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder / "baseq2", ec))
+        return hostPathText(folder / "baseq2");
+    return hostPathText(folder);
+}
+
 // The path the player chose in the save dialog as the Windows-1252 text the saving code takes.
 // A path that Windows-1252 cannot spell is refused with "Cannot create file <path>": writing it
 // with '?' in place of the missing characters would write some other file.
@@ -151,6 +167,9 @@ TForm2::TForm2(Dialogs& dialogs, std::function<std::string()> gameFolderText, QW
                    QStringLiteral("config"), QStringLiteral("cfg|*.cfg"), QString()};
     SaveDialog3 = {QStringLiteral("Save your alias"), QStringLiteral("cfg"),
                    QStringLiteral("alias"), QStringLiteral("cfg|*.cfg"), QString()};
+    gameSpellingConsoleDialog = {QStringLiteral("save your autoexec.cfg"), QStringLiteral("cfg"),
+                                 QStringLiteral("autoexec"), QStringLiteral("cfg|*.cfg"),
+                                 QString()};
 
     QWidget* tabOrder[] = {ListBox1, ListBox2, BitBtn1, Memo1,  BitBtn2,
                            BitBtn3,  Button1,  Button2, Button3};
@@ -205,39 +224,51 @@ void TForm2::refreshViews() {
     Memo1->setPlainText(aliasLinesForDisplay(buffers_.aliasText()));
 }
 
-void TForm2::saveThrough(SaveDialogSettings& dialog,
-                         const std::function<void(const std::string& path)>& write) {
+void TForm2::saveThrough(SaveDialogSettings& dialog, SavedFileKind kind, const std::string& text,
+                         const std::function<QString(const std::string&)>& initialFolder) {
     // Marked to close before the dialog runs: the window closes whatever the save step does.
     setResult(QDialog::Accepted);
     guarded(this, dialogs_, [&] {
-        dialog.initialFolder = hostPathText(hostPath(gameFolderText_()));
+        dialog.initialFolder = initialFolder(gameFolderText_());
         const std::optional<QString> chosen = dialogs_.askSaveFileName(
             this, SaveRequest{dialog.title, dialog.defaultSuffix, dialog.fileName, dialog.filter,
                               dialog.initialFolder});
         if (!chosen)
             return;
         dialog.fileName = *chosen;
-        write(savePathArgument(*chosen));
+        const std::string path = savePathArgument(*chosen);
+        if (fileHoldsPlayerLines(hostPath(path), kind)) {
+            switch (dialogs_.askMergeOrReplace(this, QDir::toNativeSeparators(*chosen))) {
+            case SaveChoice::Merge:
+                mergeText(programHostLayout(), path, text, kind);
+                return;
+            case SaveChoice::Cancel:
+                return;
+            case SaveChoice::Replace:
+                break;
+            }
+        }
+        saveText(programHostLayout(), path, text);
     });
     done(QDialog::Accepted);
 }
 
 void TForm2::BitBtn1Click() {
-    saveThrough(SaveDialog1, [this](const std::string& path) {
-        saveLines(programHostLayout(), path, buffers_.threeDfx());
-    });
+    saveThrough(SaveDialog1, SavedFileKind::ThreeDfx, listFileText(buffers_.threeDfx()),
+                gameFolder);
 }
 
 void TForm2::BitBtn2Click() {
-    saveThrough(SaveDialog2, [this](const std::string& path) {
-        saveLines(programHostLayout(), path, buffers_.console());
-    });
+    const std::string text = listFileText(buffers_.console());
+    if (consoleSpelling_ == ConsoleSpelling::Game) {
+        saveThrough(gameSpellingConsoleDialog, SavedFileKind::Console, text, gameFolderBaseq2);
+    } else {
+        saveThrough(SaveDialog2, SavedFileKind::Console, text, gameFolder);
+    }
 }
 
 void TForm2::BitBtn3Click() {
-    saveThrough(SaveDialog3, [this](const std::string& path) {
-        saveText(programHostLayout(), path, buffers_.aliasText());
-    });
+    saveThrough(SaveDialog3, SavedFileKind::Alias, buffers_.aliasText(), gameFolder);
 }
 
 void TForm2::Button1Click() {

@@ -2,7 +2,9 @@
 // The output window: shows the three output buffers side by side, saves each of them to a file
 // through its save dialog (then closes) and empties them. Shown only modally, by the main
 // window's "Make ..." buttons; it owns the buffers for the whole run.
+#include "generators/console_settings.h"
 #include "generators/output_buffers.h"
+#include "reader/saved_file.h"
 #include "ui/dialogs.h"
 
 #include <QDialog>
@@ -44,6 +46,11 @@ public:
     // Shows the buffers' current content, runs modally until the window closes, then returns.
     void showModal();
 
+    // The spelling the console buffer was last made in. In game spelling "config" proposes
+    // autoexec.cfg in the game folder's baseq2: the game runs that file at every start and never
+    // rewrites it, while it rewrites config.cfg when it ends.
+    void setConsoleSpelling(ConsoleSpelling spelling) { consoleSpelling_ = spelling; }
+
     QFrame* Panel1;
     QListWidget* ListBox1;
     QListWidget* ListBox2;
@@ -57,6 +64,7 @@ public:
     SaveDialogSettings SaveDialog1;
     SaveDialogSettings SaveDialog2;
     SaveDialogSettings SaveDialog3;
+    SaveDialogSettings gameSpellingConsoleDialog; // "config" in game spelling: autoexec.cfg
 
     void BitBtn1Click();
     void BitBtn2Click();
@@ -71,15 +79,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Runs one save dialog and writes the chosen file with write(hostPath); the window closes
-    // afterwards whatever happened.
-    void saveThrough(SaveDialogSettings& dialog,
-                     const std::function<void(const std::string& path)>& write);
+    // Runs one save dialog and writes text to the chosen file; a file holding lines of the
+    // player's own may keep them (the merge question). The window closes afterwards whatever
+    // happened. initialFolder gives the dialog's folder from the game folder's text.
+    void saveThrough(SaveDialogSettings& dialog, SavedFileKind kind, const std::string& text,
+                     const std::function<QString(const std::string&)>& initialFolder);
     void refreshViews();
 
     Dialogs& dialogs_;
     std::function<std::string()> gameFolderText_;
     OutputBuffers buffers_;
+    ConsoleSpelling consoleSpelling_ = ConsoleSpelling::Program;
     bool placed_ = false;
     QPointer<QWidget> focusOnClose_;
 };

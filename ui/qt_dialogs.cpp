@@ -4,9 +4,14 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -45,6 +50,42 @@ void QtDialogs::showPlainMessage(QWidget* parent, const QString& text) {
 
 void QtDialogs::showError(QWidget* parent, const QString& text) {
     showMessage(parent, QMessageBox::Critical, text);
+}
+
+void QtDialogs::showReport(QWidget* parent, const QString& text) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(kApplicationTitle);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* view = new QPlainTextEdit(&dialog);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setPlainText(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(view);
+    layout->addWidget(buttons);
+
+    // As large as the text asks for, within two thirds of the screen the dialog opens on: a long
+    // report scrolls, and the Close button stays on the screen.
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = parent != nullptr && parent->screen() != nullptr
+                                ? parent->screen()
+                                : QGuiApplication::primaryScreen();
+    const QSize available =
+        screen != nullptr ? screen->availableGeometry().size() : QSize(800, 600);
+    const int margin = 4 * metrics.averageCharWidth();
+    const int width = std::min(widest + margin + view->verticalScrollBar()->sizeHint().width(),
+                               available.width() * 2 / 3);
+    const int height = std::min(static_cast<int>(lines.size() + 2) * metrics.lineSpacing(),
+                                available.height() * 2 / 3);
+    view->setMinimumSize(std::max(width, 40 * metrics.averageCharWidth()),
+                         std::max(height, 6 * metrics.lineSpacing()));
+    buttons->button(QDialogButtonBox::Close)->setFocus(Qt::OtherFocusReason);
+    dialog.exec();
 }
 
 QString QtDialogs::askText(QWidget* parent, const QString& caption, const QString& prompt,
@@ -97,6 +138,26 @@ std::optional<QString> QtDialogs::askSaveFileName(QWidget* parent, const SaveReq
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.front();
+}
+
+SaveChoice QtDialogs::askMergeOrReplace(QWidget* parent, const QString& fileName) {
+    QMessageBox box(QMessageBox::Question, kApplicationTitle,
+                    QStringLiteral("%1 holds lines of your own.\n\nKeep them and replace only the "
+                                   "program's lines (the old file is kept as %1.bak), or replace "
+                                   "the whole file?")
+                        .arg(fileName),
+                    QMessageBox::NoButton, parent);
+    QPushButton* keep = box.addButton(QStringLiteral("Keep my lines"), QMessageBox::AcceptRole);
+    QPushButton* replace =
+        box.addButton(QStringLiteral("Replace the file"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(keep);
+    box.exec();
+    if (box.clickedButton() == keep)
+        return SaveChoice::Merge;
+    if (box.clickedButton() == replace)
+        return SaveChoice::Replace;
+    return SaveChoice::Cancel;
 }
 
 QStringList QtDialogs::askOpenFileNames(QWidget* parent, const OpenRequest& request) {

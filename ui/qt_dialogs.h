@@ -12,9 +12,11 @@ class QtDialogs : public Dialogs {
 public:
     void showPlainMessage(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
+    void showReport(QWidget* parent, const QString& text) override;
     QString askText(QWidget* parent, const QString& caption, const QString& prompt,
                     const QString& defaultText, int maxLength) override;
     std::optional<QString> askSaveFileName(QWidget* parent, const SaveRequest& request) override;
+    SaveChoice askMergeOrReplace(QWidget* parent, const QString& fileName) override;
     QStringList askOpenFileNames(QWidget* parent, const OpenRequest& request) override;
 };
 

@@ -30,11 +30,13 @@ public:
         qWarning("%s", qPrintable(text));
     }
     void showError(QWidget*, const QString& text) override { qWarning("%s", qPrintable(text)); }
+    void showReport(QWidget*, const QString& text) override { qWarning("%s", qPrintable(text)); }
     QString askText(QWidget*, const QString&, const QString&, const QString& defaultText,
                     int) override {
         return defaultText;
     }
     std::optional<QString> askSaveFileName(QWidget*, const SaveRequest&) override { return {}; }
+    SaveChoice askMergeOrReplace(QWidget*, const QString&) override { return SaveChoice::Cancel; }
     QStringList askOpenFileNames(QWidget*, const OpenRequest&) override { return {}; }
 };
 

@@ -247,5 +247,62 @@ TEST_F(OutputSavingTest, PermissionsDecideWhatMayBeSaved) {
     ::chmod(folder.c_str(), 0755);
 }
 
+TEST_F(OutputSavingTest, MergingKeepsThePlayersLinesAndBacksUpTheOldBytes) {
+    const fs::path file = root() / "autoexec.bat";
+    const std::string old = "PATH C:\\DOS\nSET SST_GRXCLK=50\r\nLH MOUSE\r\n";
+    writeBytes(file, old);
+    mergeText(programHostLayout(), file.string(), "SET SST_GRXCLK=57\r\n", SavedFileKind::ThreeDfx);
+    EXPECT_EQ(readBytes(file), "PATH C:\\DOS\nSET SST_GRXCLK=57\r\nLH MOUSE\r\n");
+    EXPECT_EQ(readBytes(root() / "autoexec.bat.bak"), old);
+    EXPECT_TRUE(fileHoldsPlayerLines(file, SavedFileKind::ThreeDfx));
+    EXPECT_FALSE(fileHoldsPlayerLines(root() / "none.bat", SavedFileKind::ThreeDfx));
+
+    // No file yet: saved as usual, and no backup.
+    const fs::path fresh = root() / "fresh.cfg";
+    mergeText(programHostLayout(), fresh.string(), "exec alias.cfg\r\n", SavedFileKind::Console);
+    EXPECT_EQ(readBytes(fresh), "exec alias.cfg\r\n");
+    EXPECT_FALSE(fs::exists(root() / "fresh.cfg.bak"));
+
+    // A file that is not text is left whole, without a backup.
+    const fs::path binary = root() / "binary.cfg";
+    writeBytes(binary, "set\0x"s);
+    EXPECT_EQ(messageOf([&] {
+                  mergeText(programHostLayout(), binary.string(), "x\r\n", SavedFileKind::Console);
+              }),
+              "Cannot read file " + binary.string() + ": not a text file");
+    EXPECT_EQ(readBytes(binary), "set\0x"s);
+    EXPECT_FALSE(fs::exists(root() / "binary.cfg.bak"));
+}
+
+// A folder that takes no new file takes no backup either: the old file stays whole.
+TEST_F(OutputSavingTest, AMergeWhoseBackupCannotBeWrittenLeavesTheOldFileWhole) {
+    fs::path folder = root() / "read-only folder";
+    fs::create_directories(folder);
+    writeBytes(folder / "autoexec.cfg", "bind x +attack\r\nset fov 90\r\n");
+    ::chmod(root().c_str(), 0755);
+    ::chmod((folder / "autoexec.cfg").c_str(), 0666);
+    ::chmod(folder.c_str(), 0555);
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            _exit(10);
+        const std::string file = (folder / "autoexec.cfg").string();
+        const bool named =
+            messageOf([&] {
+                mergeText(programHostLayout(), file, "set fov 110\r\n", SavedFileKind::Console);
+            }) == "Cannot create file " + file + ".bak";
+        _exit(named ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readBytes(folder / "autoexec.cfg"), "bind x +attack\r\nset fov 90\r\n");
+    EXPECT_FALSE(fs::exists(folder / "autoexec.cfg.bak"));
+    ::chmod(folder.c_str(), 0755);
+}
+
 } // namespace
 } // namespace setwright

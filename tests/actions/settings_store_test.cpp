@@ -134,6 +134,26 @@ TEST_F(SettingsStoreTest, GameSpellingIsAValueOfTheProgramKey) {
     EXPECT_FALSE(SettingsStore(registry).gameSpelling());
 }
 
+// The game program is kept as the player typed it, beside "GameSpelling", and goes with the
+// program key at "Partial Uninstall".
+TEST_F(SettingsStoreTest, TheGameProgramIsAValueOfTheProgramKey) {
+    HiveRegistry registry(programHostLayout());
+    SettingsStore store(registry);
+    EXPECT_EQ(store.gameProgram(), "");
+    store.setGameProgram("/opt/quake 2/q2pro");
+    EXPECT_EQ(*registry.readValue("tobrix", "GameProgram"),
+              (RegistryValue{reg_type::string, "/opt/quake 2/q2pro"}));
+    EXPECT_FALSE(store.sectionExists());
+    HiveRegistry nextRun(programHostLayout());
+    EXPECT_EQ(SettingsStore(nextRun).gameProgram(), "/opt/quake 2/q2pro");
+    writeBytes(hive(),
+               "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix]\r\n\"GameProgram\"=dword:1\r\n");
+    EXPECT_EQ(messageOf([&] { (void)SettingsStore(registry).gameProgram(); }),
+              "Invalid data type for 'GameProgram'");
+    EXPECT_EQ(registry.deleteKeyTree("tobrix"), KeyDeletion::Deleted);
+    EXPECT_EQ(SettingsStore(registry).gameProgram(), "");
+}
+
 TEST_F(SettingsStoreTest, GameSpellingReadsOnlyTheStringOneAsOn) {
     struct Case {
         const char* line; // the value as a hive line

@@ -1,8 +1,10 @@
 // The command line run in-process: parsing, usage errors, the decimal separator, -o files.
 #include "cli/cli_app.h"
 #include "cli/decimal_separator.h"
+#include "model/option_catalogue.h"
 #include "tests/cli/cli_test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,17 +60,116 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"console", "--game-spelling"}, "before the command"},
                       UsageCase{{"--game-spelling"}, "no command"},
                       UsageCase{{"--game-spelling=1", "console"}, "'--game-spelling=1'"},
-                      UsageCase{{"--set", "--game-spelling", "console"}, "NAME=TEXT"}));
+                      UsageCase{{"--set", "--game-spelling", "console"}, "NAME=TEXT"},
+                      UsageCase{{"3dfx", "--merge"}, "--merge needs -o FILE"},
+                      UsageCase{{"startup", "-o", "f", "--merge"},
+                                "unexpected argument '--merge'"}));
+
+// A field named by its control name or by a readable name gives the same output.
+struct NameCase {
+    std::vector<std::string> args;
+    std::string expected; // a line the output holds
+};
+
+class FieldNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(FieldNames, ControlAndReadableNamesReachTheSameField) {
+    const CliRun r = run(GetParam().args);
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_NE(r.out.find(GetParam().expected), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldNames,
+    ::testing::Values(NameCase{{"--set", "ComboBox11=100", "console"}, "SET Fov 100\r\n"},
+                      NameCase{{"--set", "fov=100", "console"}, "SET Fov 100\r\n"},
+                      NameCase{{"--set", "Fov=100", "console"}, "SET Fov 100\r\n"},
+                      NameCase{{"--set", "FOV=100", "console"}, "SET Fov 100\r\n"},
+                      NameCase{{"--set", "allow_download=0", "console"}, "SET Allowdownload 0"},
+                      NameCase{{"--set", "sst_grxclk=60", "3dfx"}, "SET SST_GRXCLK=60\r\n"},
+                      NameCase{{"--set", "SST_GRXCLK=60", "3dfx"}, "SET SST_GRXCLK=60\r\n"},
+                      NameCase{{"--set", "deathmatch=1", "--set", "hostname=lan", "startup"},
+                               "+set hostname lan"},
+                      NameCase{{"--tick", "vid_fullscreen", "--set", "deathmatch=1", "startup"},
+                               "+set vid_fullscreen 1"},
+                      NameCase{{"--set", "gamemap=q2dm1", "--set", "deathmatch=1", "startup"},
+                               "+gamemap q2dm1"}));
+
+TEST(CliApp, AnAmbiguousOrUnknownNameListsTheCloseMatches) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> named;
+    } cases[] = {
+        {{"--tick", "dmflags", "startup"}, {"ambiguous", "CheckBox6", "ComboBox20"}},
+        {{"--set", "fvo=1", "console"}, {"unknown field 'fvo'", "fov (ComboBox11)"}},
+        {{"--set", "hostnme=x", "console"}, {"unknown field 'hostnme'", "hostname (edit9)"}},
+        {{"--set", "grxclk=60", "3dfx"}, {"SST_GRXCLK (ComboBox1)"}},
+        {{"--untick", "checkbox1", "alias"}, {"unknown field 'checkbox1'", "CheckBox1"}},
+        {{"--tick", "fov", "console"}, {"cannot be ticked"}},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.status, kExitUsage) << c.args[1];
+        EXPECT_EQ(r.out, "");
+        for (const std::string& part : c.named)
+            EXPECT_NE(r.err.find(part), std::string::npos) << part << " in " << r.err;
+    }
+}
+
+TEST(CliApp, FieldsListsEveryFieldAsATableOrTabSeparated) {
+    const CliRun tsv = run({"fields", "--format", "tsv"});
+    EXPECT_EQ(tsv.status, kExitOk) << tsv.err;
+    EXPECT_EQ(tsv.out.substr(0, tsv.out.find('\n')),
+              "NAME\tKIND\tPAGE\tCAPTION\tWRITES\tDEFAULT\tCHOICES\tCHECK");
+    for (const char* row :
+         {"\nComboBox11\tchoice\tquake2 console options\tField of Vision\tconsole Fov/fov\t90\t"
+          "10,20,30,40,50,60,70,80,90,100,110,120,130,140,150,160,170,180,190,200\t"
+          "whole number 1..200, else 90; types up to 3\n",
+          "\nComboBox1\tchoice\t3dfx\tClock setting\t3dfx SST_GRXCLK\t57\t",
+          "\nedit9\ttext\tquake2 command line options\tHostname\targument +set hostname\t"
+          "Hostname\t-\t-\n",
+          "\nCheckBox3\ttick\tAlias enhancements\tCL_testlights\talias block\tunticked\t-\t-\n",
+          "\nComboBox16\tchoice\tquake2 console options\tGl_texturemode\t"
+          "console GL_texturemode/gl_texturemode\t\"gl_linear_mipmap_nearest \"\t"}) {
+        EXPECT_NE(tsv.out.find(row), std::string::npos) << row;
+    }
+    // One line per field, and the header.
+    EXPECT_EQ(static_cast<std::size_t>(std::count(tsv.out.begin(), tsv.out.end(), '\n')),
+              optionCatalogue().size() + 1);
+
+    const CliRun table = run({"fields"});
+    EXPECT_EQ(table.status, kExitOk);
+    EXPECT_NE(table.out.find("ComboBox11  "), std::string::npos);
+    EXPECT_EQ(run({"fields", "--format=tsv"}).out, tsv.out);
+    EXPECT_EQ(run({"fields", "--format", "xml"}).status, kExitUsage);
+    EXPECT_EQ(run({"fields", "--format"}).status, kExitUsage);
+}
 
 TEST(CliApp, HelpDescribesActionsCommandsAndExitStatus) {
     const CliRun r = run({"--help"});
     EXPECT_EQ(r.status, kExitOk);
     EXPECT_EQ(r.err, "");
-    for (const char* part :
-         {"setwright-cli [ACTION]... COMMAND [-o FILE]", "--set NAME=TEXT", "--tick NAME",
-          "--untick NAME", "3dfx", "console", "alias", "startup", "plain-start", "dedicated-server",
-          "listen-server", "CR LF", "Exit status", "--game-spelling", "names the game reads",
-          "letter case"}) {
+    for (const char* part : {"setwright-cli [ACTION]... COMMAND [-o FILE]",
+                             "--set NAME=TEXT",
+                             "--tick NAME",
+                             "--untick NAME",
+                             "3dfx",
+                             "console",
+                             "alias",
+                             "startup",
+                             "plain-start",
+                             "dedicated-server",
+                             "listen-server",
+                             "CR LF",
+                             "Exit status",
+                             "--game-spelling",
+                             "names the game reads",
+                             "letter case",
+                             "fields",
+                             "--format",
+                             "readable name",
+                             "SST_GRXCLK",
+                             "hostname"}) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(run({"--set", "Edit1=x", "alias", "--help"}).out, r.out);
@@ -161,12 +262,33 @@ TEST_F(OutputFile, ReceivesTheBytesInsteadOfStandardOutput) {
     EXPECT_EQ(readFile(path), "\r\n");
 }
 
-TEST_F(OutputFile, AnEmptyBufferGivesAnEmptyFile) {
+// Flags of 0 (any team-play text but the three) still plan the plain start.
+TEST_F(OutputFile, TheStartupListGoesToTheFile) {
     const auto path = dir / "plan.txt";
     const CliRun r = run({"--set", "ComboBox20=", "startup", "-o", path.string()});
     EXPECT_EQ(r.status, kExitOk);
-    ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(readFile(path), "plain-start\t +set vid_fullscreen 0  +set gl_mode 3   +set cddir "
+                              "d:\\\\install\\\\data +set basedir c:\\\\quake2 \n");
+}
+
+TEST_F(OutputFile, MergeKeepsThePlayersLinesAndABackupOfTheOldFile) {
+    const auto path = dir / "autoexec.bat";
+    const std::string old = "@ECHO OFF\r\nPATH C:\\DOS\r\nSET SST_GRXCLK=50\r\nLH MOUSE\r\n";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << old;
+    }
+    const CliRun block = run({"3dfx"});
+    const CliRun r = run({"3dfx", "-o", path.string(), "--merge"});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readFile(path), "@ECHO OFF\r\nPATH C:\\DOS\r\n" + block.out + "LH MOUSE\r\n");
+    EXPECT_EQ(readFile(dir / "autoexec.bat.bak"), old);
+
+    // Without --merge the whole file is replaced, as always.
+    EXPECT_EQ(run({"3dfx", "-o", path.string()}).status, kExitOk);
+    EXPECT_EQ(readFile(path), block.out);
 }
 
 TEST_F(OutputFile, AFileThatCannotBeCreatedIsReported) {

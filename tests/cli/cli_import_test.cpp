@@ -114,8 +114,9 @@ TEST_F(CliImport, AValueThatWouldRunASecondCommandIsNotWrittenAgain) {
     EXPECT_NE(r.out.find("SET SST_GRXCLK=57\r\n"), std::string::npos) << r.out;
 }
 
+#ifndef _WIN32
 // Read without waiting and without filling the memory: a FIFO with no writer, a device, a folder.
-#ifndef _WIN32 // Windows has no named pipes in its file system
+// (POSIX only: FIFOs and /dev/zero; Windows refuses devices by their attributes.)
 TEST_F(CliImport, OnlyARegularFileOfASettingsFilesSizeIsRead) {
     const std::string fifo = (dir / "fifo.cfg").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);

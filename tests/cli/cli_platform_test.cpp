@@ -19,7 +19,70 @@ Result runCli(const std::string& arguments) {
     return testing::runCommand(std::string(SETWRIGHT_CLI_PATH) + " " + arguments);
 }
 
-class CliPlatformTest : public testing::TempHome {};
+// A stand-in game "quake2" comes first in PATH, so "startup --write" also writes its launchers.
+class CliPlatformTest : public testing::TempHome {
+protected:
+    void SetUp() override {
+        TempHome::SetUp();
+        game_ = root() / "bin" / "quake2";
+        testing::writeBytes(game_, "#!/bin/sh\n");
+        fs::permissions(game_, fs::perms::owner_all);
+        const char* path = std::getenv("PATH");
+        remember("PATH", (root() / "bin").string() + ":" + (path ? path : ""));
+    }
+    const fs::path& game() const { return game_; }
+
+private:
+    fs::path game_;
+};
+
+TEST_F(CliPlatformTest, StartupWriteWritesALauncherBesideEachShortcut) {
+    const std::string servers = "--set ComboBox35=1 --set ComboBox36=1 --set edit9='My Q2 Server' ";
+    Result written = runCli(servers + "startup --write");
+    ASSERT_EQ(written.exitCode, 0) << written.output;
+    for (const char* name : {"Q2dedicatedstartup by Tobrix", "Q2listenstartup by Tobrix"}) {
+        const fs::path launcher = desktop() / (std::string(name) + ".desktop");
+        ASSERT_TRUE(fs::exists(launcher)) << name;
+        const std::string text = readBytes(launcher);
+        EXPECT_NE(text.find("\nExec=" + game().string() + " "), std::string::npos) << text;
+        EXPECT_NE(text.find(" +set hostname \"\\\\\"My Q2 Server\\\\\"\""), std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("cddir"), std::string::npos) << text; // d:\install\data is not here
+        EXPECT_EQ(
+            testing::runCommand("desktop-file-validate " + shellQuoted(launcher.string())).output,
+            "");
+    }
+
+    // Another program for one run; the stored choice (none) is not changed by it.
+    const fs::path other = root() / "other" / "q2pro";
+    testing::writeBytes(other, "#!/bin/sh\n");
+    fs::permissions(other, fs::perms::owner_all);
+    ASSERT_EQ(runCli("--game-program " + shellQuoted(other.string()) + " startup --write").exitCode,
+              0);
+    EXPECT_NE(readBytes(desktop() / "Q2startup by Tobrix.desktop").find("\nExec=" + other.string()),
+              std::string::npos);
+    EXPECT_FALSE(HiveRegistry(layout()).readValue("tobrix", "GameProgram"));
+}
+
+TEST_F(CliPlatformTest, AMissingGameProgramStopsTheCommandAndNoneFoundIsSaidOnce) {
+    Result missing = runCli("--game-program no-such-engine --set ComboBox36=1 startup --write");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find("Cannot find the game program 'no-such-engine'"),
+              std::string::npos)
+        << missing.output;
+    EXPECT_FALSE(fs::exists(desktop() / "Q2startup by Tobrix.lnk"));
+
+    remember("PATH", (root() / "empty").string());
+    Result none = runCli("--set ComboBox36=1 startup --write");
+    ASSERT_EQ(none.exitCode, 0) << none.output;
+    EXPECT_TRUE(fs::exists(desktop() / "Q2startup by Tobrix.lnk"));
+    EXPECT_TRUE(fs::exists(desktop() / "Q2listenstartup by Tobrix.lnk"));
+    EXPECT_FALSE(fs::exists(desktop() / "Q2startup by Tobrix.desktop"));
+    const std::string said = "No launchers were written beside the shortcuts";
+    const std::size_t first = none.output.find(said);
+    EXPECT_NE(first, std::string::npos) << none.output;
+    EXPECT_EQ(none.output.find(said, first + 1), std::string::npos) << none.output;
+}
 
 TEST_F(CliPlatformTest, StartupWriteMakesThePlainStartShortcutOnAFreshHome) {
     Result plan = runCli("startup");
@@ -50,11 +113,15 @@ TEST_F(CliPlatformTest, StartupWriteWritesBothServerShortcutsAndReportsAFailure)
     const std::string servers = "--set ComboBox35=1 --set ComboBox36=1 ";
     Result written = runCli(servers + "startup --write");
     ASSERT_EQ(written.exitCode, 0) << written.output;
-    for (const char* name : {"Q2dedicatedstartup by Tobrix.lnk", "Q2listenstartup by Tobrix.lnk"}) {
+    // Only the dedicated server is a dedicated one.
+    for (const auto& [name, dedicated] : {std::pair{"Q2dedicatedstartup by Tobrix.lnk", true},
+                                          std::pair{"Q2listenstartup by Tobrix.lnk", false}}) {
         testing::LnkInfo info = runLnkinfo(desktop() / name);
         ASSERT_EQ(info.exitCode, 0) << name << info.output;
-        EXPECT_NE(info.fields["Command line arguments"].find("+set dedicated 1"),
-                  std::string::npos);
+        EXPECT_EQ(info.fields["Command line arguments"].find("+set dedicated 1") !=
+                      std::string::npos,
+                  dedicated)
+            << name;
     }
 
     // A host name that makes the full argument string too long: the first shortcut is refused
@@ -104,10 +171,11 @@ TEST_F(CliPlatformTest, ArgumentsAreTakenInTheLocalesEncodingAndOutputFilesAsTyp
         // A host file keeps the name it was typed with.
         {utf8 + SETWRIGHT_CLI_PATH " 3dfx -o " + shellQuoted((root() / "caf\xC3\xA9.bat").string()),
          root() / "caf\xC3\xA9.bat", "SET FX_GLIDE_SWAPINTERVAL"},
-        // A field's text in UTF-8 becomes Windows-1252; what it cannot hold becomes "?".
+        // A field's text in UTF-8 becomes Windows-1252; what it cannot hold becomes "?". (With
+        // its blank it travels in quotes of its own; the listing writes a backslash as \\.)
         {utf8 + SETWRIGHT_CLI_PATH " --set 'Edit4=caf\xC3\xA9 \xD0\xA0' startup -o " +
              shellQuoted((root() / "a.txt").string()),
-         root() / "a.txt", "+set cddir caf\xE9 ? "},
+         root() / "a.txt", "+set cddir \"\\\\\"caf\xE9 ?\\\\\"\" "},
         // A drive path goes through drive c:, its name in Windows-1252 made UTF-8 there once.
         {utf8 + SETWRIGHT_CLI_PATH " console -o 'c:\\quake2\\caf\xC3\xA9.cfg'",
          driveC() / "quake2" / "caf\xC3\xA9.cfg", "exec alias.cfg"},
@@ -181,10 +249,11 @@ TEST_F(CliPlatformTest, ADesktopWindows1252CannotSpellGetsTheShortcuts) {
     testing::LnkInfo info = runLnkinfo(desktop / "Q2startup by Tobrix.lnk");
     ASSERT_EQ(info.exitCode, 0) << info.output;
     EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\quake2.exe");
-    // No folder of another name was made.
+    // No folder of another name was made (bin holds the fixture's stand-in game).
     for (const auto& entry : fs::directory_iterator(root()))
         EXPECT_TRUE(entry.path().filename() == desktop.filename() ||
-                    entry.path().filename() == "config" || entry.path().filename() == "setwright")
+                    entry.path().filename() == "config" || entry.path().filename() == "setwright" ||
+                    entry.path().filename() == "bin")
             << entry.path();
 }
 

@@ -213,25 +213,45 @@ TEST_F(CliProcess, StartupPrintsOneLinePerShortcut) {
     const ProcessResult servers =
         run({"--set", "ComboBox35=1", "--set", "ComboBox36=1", "startup"});
     EXPECT_EQ(servers.status, 0);
-    EXPECT_EQ(servers.out, "dedicated-server\t" + full + "\nlisten-server\t" + full + "\n");
+    std::string listen = full; // a listen server is no dedicated one
+    listen.erase(listen.find("+set dedicated 1"), 16);
+    EXPECT_EQ(servers.out, "dedicated-server\t" + full + "\nlisten-server\t" + listen + "\n");
 
-    const ProcessResult empty = run({"--tick", "CheckBox6", "--tick", "CheckBox9", "--tick",
-                                     "CheckBox10", "--tick", "CheckBox11", "startup"});
-    EXPECT_EQ(empty.status, 0);
-    EXPECT_EQ(empty.out, "");
-    EXPECT_EQ(empty.err, "");
+    // Flags of 0 are the game's normal rules: the plain start is still there.
+    const ProcessResult normalRules = run({"--tick", "CheckBox6", "--tick", "CheckBox9", "--tick",
+                                           "CheckBox10", "--tick", "CheckBox11", "startup"});
+    EXPECT_EQ(normalRules.status, 0);
+    EXPECT_EQ(normalRules.out, defaults.out);
+    EXPECT_EQ(normalRules.err, "");
+}
+
+TEST_F(CliProcess, StartupRefusesAValueTheGameCannotTakeAndNamesTheField) {
+    const ProcessResult r = run({"--set", "ComboBox36=1", "--set", "edit9=My \"Q2\"", "startup"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "The field edit9 (hostname) holds a double quote, which the game cannot take "
+                     "on its command line.\n");
 }
 
 TEST_F(CliProcess, EightBitLongAndEmptyTextsPassThroughUnchanged) {
-    const std::string host = "Caf\xE9 \x80\xFF " + std::string(5000, 'h');
+    const std::string host = "Caf\xE9\x80\xFF" + std::string(5000, 'h');
     const ProcessResult r = run({"--set", "edit9=" + host, "--set", "Edit4=", "--set", "Edit5=a=b",
                                  "--set", "ComboBox36=1", "--set", "ComboBox20=", "startup"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, "listen-server\t +set vid_fullscreen 0  +set gl_mode 3  +set deathmatch 1 "
-                     "+set cddir  +set basedir a=b +dmflags 0 +set maxclients 12 +set timelimit "
-                     "20 +set fraglimit 100 +gamemap Base1 +set hostname " +
+    const std::string common =
+        " +set vid_fullscreen 0  +set gl_mode 3  +set deathmatch 1 +set cddir  +set basedir a=b ";
+    EXPECT_EQ(r.out, "plain-start\t" + common + "\nlisten-server\t" + common +
+                         "+dmflags 0 +set maxclients 12 +set timelimit 20 +set fraglimit 100 "
+                         "+gamemap Base1 +set hostname " +
                          host + "\n");
+
+    // A host name with blanks travels as one argument carrying its own quotes.
+    const ProcessResult blanks =
+        run({"--set", "edit9=Caf\xE9 \x80 Q2", "--set", "ComboBox35=1", "startup"});
+    EXPECT_EQ(blanks.status, 0);
+    EXPECT_NE(blanks.out.find("+set hostname \"\\\\\"Caf\xE9 \x80 Q2\\\\\"\"\n"), std::string::npos)
+        << blanks.out;
 }
 
 TEST_F(CliProcess, ConversionMessagesKeepTheBytesTheyQuote) {

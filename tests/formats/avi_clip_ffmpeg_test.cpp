@@ -33,8 +33,9 @@ void expectSameAsFfmpeg(const std::filesystem::path& file) {
             const std::uint32_t expected =
                 0xFF000000u | theirs[3 * i] << 16 | theirs[3 * i + 1] << 8 | theirs[3 * i + 2];
             ASSERT_EQ(ours[i], expected)
-                << "frame " << f << " x " << i % clip.width() << " y " << i / clip.width()
-                << ": ours " << describePixel(ours[i]) << ", FFmpeg " << describePixel(expected);
+                << "frame " << f << " x " << i % static_cast<std::size_t>(clip.width()) << " y "
+                << i / static_cast<std::size_t>(clip.width()) << ": ours " << describePixel(ours[i])
+                << ", FFmpeg " << describePixel(expected);
         }
     }
 }
@@ -52,8 +53,9 @@ TEST_P(UncompressedClip, MatchesFfmpegFrameForFrame) {
     const UncompressedCase& c = GetParam();
     TempFolder folder;
     const auto file = folder.path() / "clip.avi";
-    testing::writeBytes(file, art::writeAvi(testing::noiseVideo(c.width, c.height, c.bitCount, 4,
-                                                                c.bitCount * 7u + c.width)));
+    testing::writeBytes(
+        file, art::writeAvi(testing::noiseVideo(c.width, c.height, c.bitCount, 4,
+                                                c.bitCount * 7u + static_cast<unsigned>(c.width))));
     expectSameAsFfmpeg(file);
 }
 
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, UncompressedClip,
                                            UncompressedCase{"twentyFourBit", 13, 7, 24},
                                            UncompressedCase{"twentyFourBitSquare", 20, 20, 24},
                                            UncompressedCase{"thirtyTwoBit", 9, 6, 32}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Hand-written RLE8 codes that use every kind of code: runs, literal runs of odd and even
 // length (with their pad byte), end of line, end of bitmap, and deltas that leave the pixels of

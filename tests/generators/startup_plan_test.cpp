@@ -1,4 +1,6 @@
 #include "generators/generators.h"
+#include "generators/startup_arguments.h"
+#include "model/app_error.h"
 #include "model/option_values.h"
 
 #include <functional>
@@ -38,8 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         FlagsCase{"Disabled", {"CheckBox13"}, 2091}, FlagsCase{"Disabled", {"CheckBox14"}, 3083},
         FlagsCase{"Disabled", {"CheckBox16"}, 6155}, FlagsCase{"Disabled", {"CheckBox17"}, 10251},
         FlagsCase{"Disabled", {"CheckBox6", "CheckBox9", "CheckBox10", "CheckBox11"}, 0},
-        FlagsCase{"By model", {"CheckBox7", "CheckBox10"}, 2190}, FlagsCase{"", {"CheckBox6"}, -8},
-        FlagsCase{"", {"CheckBox6", "CheckBox9", "CheckBox10", "CheckBox11"}, -2059},
+        FlagsCase{"By model", {"CheckBox7", "CheckBox10"}, 2190},
+        // Clearing a bit that is not set changes nothing: the value is never negative.
+        FlagsCase{"", {"CheckBox6"}, 0},
+        FlagsCase{"", {"CheckBox6", "CheckBox9", "CheckBox10", "CheckBox11"}, 0},
+        FlagsCase{"", {"CheckBox11", "CheckBox7"}, 4},
+        FlagsCase{"By model", {"CheckBox6", "CheckBox9", "CheckBox10", "CheckBox11"}, 128},
         FlagsCase{"By skin",
                   {"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10", "CheckBox11",
                    "CheckBox12", "CheckBox13", "CheckBox14", "CheckBox16", "CheckBox17"},
@@ -82,30 +88,45 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StartupPlan,
     ::testing::Values(
         PlanCase{"Defaults", [](OptionValues&) {}, {{PlainStart, kDefaultShort}}},
+        // Flags of 0 are the game's normal rules: the plain start is still written.
         PlanCase{
-            "NoFlagsNoDeathmatch",
+            "ZeroFlagsPlainStart",
             [](OptionValues& o) {
                 for (const char* box : {"CheckBox6", "CheckBox9", "CheckBox10", "CheckBox11"}) {
                     o.setChecked(box, true);
                 }
             },
-            {}},
-        PlanCase{"NegativeFlagsListenServerOnly",
+            {{PlainStart, kDefaultShort}}},
+        PlanCase{
+            "ZeroFlagsDedicatedServer",
+            [](OptionValues& o) {
+                for (const char* box : {"CheckBox6", "CheckBox9", "CheckBox10", "CheckBox11"}) {
+                    o.setChecked(box, true);
+                }
+                o.setText("ComboBox35", "1");
+            },
+            {{DedicatedServer,
+              " +set vid_fullscreen 0  +set gl_mode 3 +set dedicated 1  +set cddir "
+              "d:\\install\\data +set basedir c:\\quake2 +dmflags 0 +set maxclients 12 "
+              "+set timelimit 20 +set fraglimit 100 +gamemap Base1 +set hostname Hostname"}}},
+        PlanCase{"NoTeamPlayListenServer",
                  [](OptionValues& o) {
                      o.setText("ComboBox20", "");
                      o.setChecked("CheckBox6", true);
                      o.setText("ComboBox36", "1");
                  },
-                 {{ListenServer,
+                 {{PlainStart, " +set vid_fullscreen 0  +set gl_mode 3  +set deathmatch 1 +set "
+                               "cddir d:\\install\\data +set basedir c:\\quake2 "},
+                  {ListenServer,
                    " +set vid_fullscreen 0  +set gl_mode 3  +set deathmatch 1 +set cddir "
-                   "d:\\install\\data +set basedir c:\\quake2 +dmflags -8 +set maxclients 12 +set "
+                   "d:\\install\\data +set basedir c:\\quake2 +dmflags 0 +set maxclients 12 +set "
                    "timelimit 20 +set fraglimit 100 +gamemap Base1 +set hostname Hostname"}}},
-        PlanCase{"NegativeFlagsNothing",
+        PlanCase{"NoTeamPlayPlainStart",
                  [](OptionValues& o) {
                      o.setText("ComboBox20", "");
                      o.setChecked("CheckBox6", true);
                  },
-                 {}},
+                 {{PlainStart, kDefaultShort}}},
         PlanCase{"SoftwareModeAndGlMode",
                  [](OptionValues& o) {
                      o.setText("ComboBox33", "1");
@@ -137,8 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "+set cddir d:\\install\\data +set basedir c:\\quake2 +dmflags 2059 +set "
                    "maxclients 12 +set timelimit 20 +set fraglimit 100 +gamemap Base1 +set "
                    "hostname Hostname"},
+                  // A listen server is no dedicated one: its blank run stays.
                   {ListenServer,
-                   " +set vid_fullscreen 0  +set gl_mode 3 +set dedicated 1 +set deathmatch 1 "
+                   " +set vid_fullscreen 0  +set gl_mode 3  +set deathmatch 1 "
                    "+set cddir d:\\install\\data +set basedir c:\\quake2 +dmflags 2059 +set "
                    "maxclients 12 +set timelimit 20 +set fraglimit 100 +gamemap Base1 +set "
                    "hostname Hostname"}}},
@@ -174,27 +196,50 @@ INSTANTIATE_TEST_SUITE_P(
                  [](OptionValues& o) {
                      o.setText("ComboBox36", "1");
                      o.setText("Edit4", "");
-                     o.setText("Edit5", "e:\\Program Files\\\"Q2\"");
+                     o.setText("Edit5", "e:\\Q2\\");
                      o.setText("Edit6", "");
                      o.setText("Edit7", "0");
                      o.setText("Edit8", "\xE9");
-                     o.setText("gamemap", "q2dm1 ");
+                     o.setText("gamemap", "q2dm1-x");
                      o.setText("edit9", "");
                  },
                  {{PlainStart, " +set vid_fullscreen 0  +set gl_mode 3  +set deathmatch 1 +set "
-                               "cddir  +set basedir e:\\Program Files\\\"Q2\" "},
+                               "cddir  +set basedir e:\\Q2\\ "},
                   {ListenServer,
                    " +set vid_fullscreen 0  +set gl_mode 3  +set deathmatch 1 +set cddir  +set "
-                   "basedir e:\\Program Files\\\"Q2\" +dmflags 2059 +set maxclients  +set "
-                   "timelimit 0 +set fraglimit \xE9 +gamemap q2dm1  +set hostname "}}}));
+                   "basedir e:\\Q2\\ +dmflags 2059 +set maxclients  +set "
+                   "timelimit 0 +set fraglimit \xE9 +gamemap q2dm1-x +set hostname "}}},
+        // A value with a blank is one argument carrying its own quotes.
+        PlanCase{"ValuesWithBlanks",
+                 [](OptionValues& o) {
+                     o.setText("ComboBox35", "1");
+                     o.setText("Edit4", "e:\\Quake 2\\");
+                     o.setText("Edit5", "c:\\Quake 2");
+                     o.setText("gamemap", "my map");
+                     o.setText("edit9", "My Q2 Server");
+                 },
+                 {{DedicatedServer,
+                   " +set vid_fullscreen 0  +set gl_mode 3 +set dedicated 1  +set cddir "
+                   "\"\\\"e:\\Quake 2\\\\\\\"\" +set basedir \"\\\"c:\\Quake 2\\\"\" +dmflags 2059 "
+                   "+set maxclients 12 +set timelimit 20 +set fraglimit 100 +gamemap "
+                   "\"\\\"my map\\\"\" +set hostname \"\\\"My Q2 Server\\\"\""}}}));
+
+std::vector<std::pair<ShortcutKind, std::string>>
+kindsAndLines(const std::vector<PlannedShortcut>& plan) {
+    std::vector<std::pair<ShortcutKind, std::string>> out;
+    for (const PlannedShortcut& entry : plan) {
+        out.emplace_back(entry.kind, entry.arguments);
+    }
+    return out;
+}
 
 TEST(StartupPlan, DefaultShortArgumentsAreMadeOfTheListedRunsOfBlanks) {
     const std::string expected = std::string(" ") + "+set vid_fullscreen 0" + "  " +
                                  "+set gl_mode 3" + "   " + "+set cddir " + "d:\\install\\data" +
                                  " " + "+set basedir " + "c:\\quake2" + " ";
     EXPECT_EQ(expected, kDefaultShort);
-    EXPECT_EQ(planStartupShortcuts(OptionValues{}),
-              (std::vector<PlannedShortcut>{{ShortcutKind::PlainStart, expected}}));
+    EXPECT_EQ(kindsAndLines(planStartupShortcuts(OptionValues{})),
+              (std::vector<std::pair<ShortcutKind, std::string>>{{PlainStart, expected}}));
 }
 
 TEST(StartupPlan, TheLongestOrdinaryFullArgumentStringHas259Characters) {
@@ -210,10 +255,175 @@ TEST(StartupPlan, TheLongestOrdinaryFullArgumentStringHas259Characters) {
         "+set maxclients 12 +set timelimit 20 +set fraglimit 100 +gamemap Base1 +set hostname "
         "Hostname";
     ASSERT_EQ(expected.size(), 259u);
-    const auto plan = planStartupShortcuts(options);
-    EXPECT_EQ(plan, (std::vector<PlannedShortcut>{{ShortcutKind::DedicatedServer, expected},
-                                                  {ShortcutKind::ListenServer, expected}}));
+    std::string listen = expected;
+    listen.erase(listen.find("+set dedicated 1"), 16);
+    EXPECT_EQ(kindsAndLines(planStartupShortcuts(options)),
+              (std::vector<std::pair<ShortcutKind, std::string>>{{DedicatedServer, expected},
+                                                                 {ListenServer, listen}}));
 }
+
+// The command-line rules of Windows (CommandLineToArgvW, the C runtime): blanks and tabs part
+// arguments outside quotes; 2n backslashes before a quote give n and the quote toggles quoting;
+// 2n+1 give n and a literal quote; other backslashes are literal.
+std::vector<std::string> windowsArgv(std::string_view line) {
+    std::vector<std::string> argv;
+    std::string current;
+    bool inArgument = false;
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size();) {
+        const char c = line[i];
+        if (!quoted && (c == ' ' || c == '\t')) {
+            if (inArgument) {
+                argv.push_back(current);
+            }
+            current.clear();
+            inArgument = false;
+            ++i;
+            continue;
+        }
+        inArgument = true;
+        if (c == '\\') {
+            std::size_t n = 0;
+            while (i < line.size() && line[i] == '\\') {
+                ++n;
+                ++i;
+            }
+            if (i < line.size() && line[i] == '"') {
+                current.append(n / 2, '\\');
+                if (n % 2 == 1) {
+                    current.push_back('"');
+                    ++i;
+                }
+            } else {
+                current.append(n, '\\');
+            }
+            continue;
+        }
+        if (c == '"') {
+            quoted = !quoted;
+        } else {
+            current.push_back(c);
+        }
+        ++i;
+    }
+    if (inArgument) {
+        argv.push_back(current);
+    }
+    return argv;
+}
+
+// What the engine makes of "set NAME VALUE" read as a console line: a quoted text runs to the
+// next quote, a word to the next blank.
+std::string consoleValue(std::string_view argument) {
+    if (!argument.empty() && argument.front() == '"') {
+        return std::string(argument.substr(1, argument.find('"', 1) - 1));
+    }
+    return std::string(argument.substr(0, argument.find_first_of(" \t")));
+}
+
+TEST(StartupArguments, ValuesWithBlanksComeBackWholeThroughTheWindowsRules) {
+    for (const std::string value :
+         {"My Q2 Server", "c:\\Quake 2", "c:\\Quake 2\\", "c:\\Quake 2\\\\", "\\\\server\\q 2",
+          " lead", "trail ", "tab\there", "\xE9t\xE9 2", "Base1", "d:\\install\\data"}) {
+        const std::string argument = engineValueArgument("edit9", "hostname", value);
+        const std::vector<std::string> argv =
+            windowsArgv("+set hostname " + windowsCommandLineArgument(argument) + " +set x 1");
+        ASSERT_EQ(argv.size(), 6u) << value;
+        EXPECT_EQ(argv[2], argument) << value;
+        EXPECT_EQ(consoleValue(argv[2]), value) << value;
+    }
+}
+
+TEST(StartupArguments, ValuesWithoutBlanksAreWrittenUnchanged) {
+    for (const std::string value : {"Hostname", "d:\\install\\data", "c:\\quake2\\", "", "\xE9"}) {
+        EXPECT_EQ(windowsCommandLineArgument(engineValueArgument("Edit4", "cddir", value)), value);
+    }
+    EXPECT_EQ(windowsCommandLineArgument(engineValueArgument("edit9", "hostname", "My Q2 Server")),
+              "\"\\\"My Q2 Server\\\"\"");
+}
+
+TEST(StartupPlan, EngineArgumentsAreTheWindowsLineReadBack) {
+    OptionValues options;
+    options.setText("ComboBox35", "1");
+    options.setText("ComboBox36", "1");
+    options.setText("Edit5", "c:\\Quake 2\\");
+    options.setText("edit9", "My Q2 Server");
+    options.setText("gamemap", "q2dm1");
+    const std::vector<PlannedShortcut> plan = planStartupShortcuts(options);
+    ASSERT_EQ(plan.size(), 2u);
+    for (const PlannedShortcut& entry : plan) {
+        EXPECT_EQ(windowsArgv(entry.arguments), entry.engineArguments);
+    }
+    EXPECT_EQ(plan[1].engineArguments, (std::vector<std::string>{"+set",
+                                                                 "vid_fullscreen",
+                                                                 "0",
+                                                                 "+set",
+                                                                 "gl_mode",
+                                                                 "3",
+                                                                 "+set",
+                                                                 "deathmatch",
+                                                                 "1",
+                                                                 "+set",
+                                                                 "cddir",
+                                                                 "d:\\install\\data",
+                                                                 "+set",
+                                                                 "basedir",
+                                                                 "\"c:\\Quake 2\\\"",
+                                                                 "+dmflags",
+                                                                 "2059",
+                                                                 "+set",
+                                                                 "maxclients",
+                                                                 "12",
+                                                                 "+set",
+                                                                 "timelimit",
+                                                                 "20",
+                                                                 "+set",
+                                                                 "fraglimit",
+                                                                 "100",
+                                                                 "+gamemap",
+                                                                 "q2dm1",
+                                                                 "+set",
+                                                                 "hostname",
+                                                                 "\"My Q2 Server\""}));
+}
+
+struct RefusalCase {
+    const char* field;
+    const char* value;
+    bool server; // the field goes only into the server shortcuts
+};
+
+class RefusedValues : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedValues, AreRefusedWithAMessageNamingTheField) {
+    OptionValues options;
+    options.setText("ComboBox36", "1");
+    options.setText(GetParam().field, GetParam().value);
+    try {
+        planStartupShortcuts(options);
+        ADD_FAILURE() << GetParam().field << " " << GetParam().value;
+    } catch (const AppError& error) {
+        EXPECT_NE(std::string(error.what()).find(std::string("The field ") + GetParam().field),
+                  std::string::npos)
+            << error.what();
+    }
+    // A plain start carries no server value, so only its own fields can stop it.
+    options.setText("ComboBox36", "0");
+    if (GetParam().server) {
+        EXPECT_EQ(planStartupShortcuts(options).size(), 1u);
+    } else {
+        EXPECT_THROW(planStartupShortcuts(options), AppError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedValues,
+    ::testing::Values(RefusalCase{"edit9", "My \"Q2\" Server", true},
+                      RefusalCase{"edit9", "Q2\"", true}, RefusalCase{"Edit5", "c:\\\"q2\"", false},
+                      RefusalCase{"Edit4", "d:\\\"", false}, RefusalCase{"Edit6", "1\"2", true},
+                      RefusalCase{"gamemap", "q2dm1+quit", true},
+                      RefusalCase{"gamemap", "q2dm1 -x", true}, RefusalCase{"gamemap", "-x", true},
+                      RefusalCase{"gamemap", "my\"map", true}));
 
 } // namespace
 } // namespace setwright

@@ -234,8 +234,9 @@ TEST_F(HiveRegistryTest, AHiveInAFolderThatTakesNoNewFileIsNeverRewrittenInPlace
                 for (int round = 0; round < 40; ++round) {
                     try {
                         if (writer) {
-                            if (registry.setStringValue("tobrix\\tobrix", "fileico",
-                                                        std::string(4000 + round, 'i')) ||
+                            if (registry.setStringValue(
+                                    "tobrix\\tobrix", "fileico",
+                                    std::string(static_cast<std::size_t>(4000 + round), 'i')) ||
                                 registry.lastFailure().find("Cannot write the registry file") ==
                                     std::string::npos)
                                 return 1;

@@ -52,6 +52,31 @@ TEST_F(HostPathsTest, TranslatesWindowsPathsThroughDosDevices) {
               devices / "c:/x"); // the environment's layout
 }
 
+// Messages name a host file as the player knows it: by its drive path where a drive holds it.
+TEST_F(HostPathsTest, AHostFileOnADriveIsNamedByItsDrivePath) {
+    const fs::path devices = home() / "dosdevices";
+    fs::create_directories(home() / "drive_c" / "quake2" / "baseq2");
+    fs::create_directories(root() / "cdrom" / "maps");
+    fs::create_directories(devices);
+    fs::create_symlink("../drive_c", devices / "c:");
+    fs::create_symlink(root() / "cdrom", devices / "d:");
+    fs::create_symlink("/", devices / "z:"); // Wine's whole host: names nothing
+    struct Case {
+        fs::path host;
+        std::optional<std::string> windows;
+    };
+    const Case cases[] = {
+        {home() / "drive_c/quake2/baseq2/config.cfg", "c:\\quake2\\baseq2\\config.cfg"},
+        {devices / "c:/quake2/config.cfg", "c:\\quake2\\config.cfg"},
+        {home() / "drive_c", "c:\\"},
+        {root() / "cdrom/maps/q2dm1.bsp", "d:\\maps\\q2dm1.bsp"},
+        {root() / "elsewhere/config.cfg", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(windowsPathOf(layout(), c.host), c.windows) << c.host;
+}
+
 TEST_F(HostPathsTest, AWinePrefixIsUsedAndNeverWrittenTo) {
     fs::path prefix = root() / "wine";
     fs::create_directories(prefix);

@@ -5,6 +5,7 @@
 #include "ui/scaling.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +34,21 @@ private slots:
     void cleanup() {
         form_.reset();
         buffers_.reset();
+    }
+
+    // The text area stands out from the black panel by a sunken edge: grey at its left and top,
+    // white at its right and bottom, the silver inside.
+    void theTextAreaHasASunkenEdge() {
+        form_->showCustomAlias();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        const QImage picture = form_->Memo1->grab().toImage();
+        const int middleX = picture.width() / 2;
+        const int middleY = picture.height() / 2;
+        QCOMPARE(picture.pixelColor(0, middleY), QColor(128, 128, 128));
+        QCOMPARE(picture.pixelColor(middleX, 0), QColor(128, 128, 128));
+        QCOMPARE(picture.pixelColor(picture.width() - 1, middleY), QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(middleX, picture.height() - 1), QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(middleX, middleY), QColor(192, 192, 192));
     }
 
     void frameAndPlaceOnFirstShowing() {

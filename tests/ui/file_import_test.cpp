@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QUrl>
+#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 
@@ -68,6 +70,7 @@ private slots:
         const QString config = writeFile(QStringLiteral("config.cfg"),
                                          "set fov 130\r\nbind mouse1 +attack\r\nset crosshair 7\r\n"
                                          "SET GL_texturemode gl_nearest\r\nexec alias.cfg\r\n");
+        std::filesystem::create_directories(hostPath("c:\\quake2"));
         run_->dialogs().openAnswer = {config};
         QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier);
 
@@ -79,14 +82,61 @@ private slots:
         QCOMPARE(comboText("ComboBox16"), QStringLiteral("gl_nearest"));
         QCOMPARE(comboText("ComboBox10"), QStringLiteral("0")); // 7 failed its check: reset
         QCOMPARE(run_->dialogs().shown.size(), 1);
-        const QString message = run_->dialogs().shown.front();
-        QVERIFY2(message.startsWith(QStringLiteral("Read ") + config +
-                                    QStringLiteral(" (console settings): 2 values set.")),
-                 qPrintable(message));
-        QVERIFY2(
-            message.endsWith(QStringLiteral("\nSkipped:\nline 2: bind mouse1 +attack\n"
-                                            "line 3: ComboBox10: You must enter a valid value")),
-            qPrintable(message));
+        QCOMPARE(
+            run_->dialogs().shown.front(),
+            QStringLiteral("Read ") + QDir::toNativeSeparators(config) +
+                QStringLiteral(" (console settings) into the page \"quake2 console options\".\n"
+                               "\nSet: 2 values\n"
+                               "  Field of Vision: \"130\"\n"
+                               "  Gl_texturemode: \"gl_nearest\"\n"
+                               "\nReset: 1 value\n"
+                               "  line 3: Set crosshair: \"7\" was refused (You must enter a "
+                               "valid value), reset to \"0\"\n"
+                               "\nSkipped: 1 line\n"
+                               "  line 2: bind mouse1 +attack\n"));
+    }
+
+    // A game folder that is not there would be offered as a file name; the dialog starts in the
+    // nearest folder above it that exists instead.
+    void ctrlOStartsInTheNearestFolderThatExists() {
+        std::filesystem::create_directories(hostPath("c:\\games"));
+        auto* edit = qobject_cast<QLineEdit*>(form().control("Edit5"));
+        edit->setText(QStringLiteral("c:\\games\\quake2\\baseq2"));
+        QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(run_->dialogs().openRequests.size(), 1);
+        QCOMPARE(run_->dialogs().openRequests.front().initialFolder,
+                 QString::fromStdString(hostPath("c:\\games").string()));
+    }
+
+    // The game's own config.cfg: many bind lines and one setting. The report names fields by
+    // their captions and files on a drive as the player knows them.
+    void aLongReportNamesFieldsByTheirCaptions() {
+        QByteArray bytes;
+        for (int i = 0; i < 150; ++i)
+            bytes += "bind " + QByteArray::number(i) + " +attack\n";
+        bytes += "set fov \"110\"\nset cl_maxfps 5\nset crosshair abc\n";
+        std::filesystem::create_directories(hostPath("c:\\quake2\\baseq2"));
+        const std::filesystem::path file = hostPath("c:\\quake2\\baseq2\\config.cfg");
+        QFile out(QString::fromStdString(file.string()));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+        out.close();
+        QVERIFY(drop(&form(), {out.fileName()}));
+
+        QCOMPARE(run_->dialogs().shown.size(), 1);
+        const QString report = run_->dialogs().shown.front();
+        QVERIFY2(report.startsWith(QStringLiteral("Read c:\\quake2\\baseq2\\config.cfg (")),
+                 qPrintable(report));
+        QVERIFY(report.contains(QStringLiteral("\nSet: 1 value\n  Field of Vision: \"110\"\n")));
+        QVERIFY2(report.contains(QStringLiteral(
+                     "\nReset: 1 value\n  line 152: Cl_maxfps: \"5\" was refused (You must "
+                     "enter a valid value), reset to \"1000\"\n")),
+                 qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("\nKept as read, not a number: 1 value\n"
+                                                "  line 153: Set crosshair: 'abc'")),
+                 qPrintable(report));
+        QVERIFY(
+            report.contains(QStringLiteral("\nSkipped: 150 lines\n  line 1: bind 0 +attack\n")));
+        QVERIFY2(!report.contains(QStringLiteral("ComboBox")), qPrintable(report));
     }
 
     void cancellingTheOpenDialogReadsNothing() {
@@ -117,10 +167,14 @@ private slots:
         QCOMPARE(run_->windows().form3().Memo1->toPlainText(), QStringLiteral("bind q +attack"));
         QCOMPARE(run_->windows().form3().typedText(), std::string("bind q +attack"));
         QCOMPARE(run_->dialogs().shown.size(), 2);
-        QVERIFY2(
-            run_->dialogs().shown[0].contains(QStringLiteral("(3dfx settings): 2 values set.")),
-            qPrintable(run_->dialogs().shown[0]));
-        QVERIFY2(run_->dialogs().shown[1].contains(QStringLiteral("Blocks ticked: CheckBox3.")),
+        QVERIFY2(run_->dialogs().shown[0].contains(
+                     QStringLiteral("(3dfx settings) into the page \"3dfx\".\n\nSet: 2 values\n"
+                                    "  Clock setting: \"62\"\n"
+                                    "  Set gamma correction, Green: \"1.35\"\n")),
+                 qPrintable(run_->dialogs().shown[0]));
+        QVERIFY2(run_->dialogs().shown[1].contains(QStringLiteral("Blocks ticked: CL_testlights.")),
+                 qPrintable(run_->dialogs().shown[1]));
+        QVERIFY2(run_->dialogs().shown[1].contains(QStringLiteral("  key for lights: \"mwhl\"")),
                  qPrintable(run_->dialogs().shown[1]));
         QVERIFY(run_->dialogs().shown[1].contains(QStringLiteral("\"Create your own alias\"")));
     }
@@ -178,9 +232,9 @@ private slots:
                                           QByteArray("SET SST_GRXCLK=62\r\n\0\x01\x02", 22));
         QVERIFY(drop(&form(), {picture}));
         QCOMPARE(comboText("ComboBox1"), QStringLiteral("57"));
-        QCOMPARE(run_->dialogs().shown,
-                 QStringList{QStringLiteral("error: Cannot import ") + picture +
-                             QStringLiteral(": not a text file.")});
+        QCOMPARE(run_->dialogs().shown, QStringList{QStringLiteral("error: Cannot import ") +
+                                                    QDir::toNativeSeparators(picture) +
+                                                    QStringLiteral(": not a text file.")});
     }
 };
 

@@ -8,11 +8,13 @@
 #include "ui/main_window.h"
 #include "ui/output_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -120,6 +122,23 @@ private:
         QTRY_VERIFY(!output.isVisible());
     }
 
+    void setGameFolder(const QString& folder) {
+        auto* edit5 = qobject_cast<QLineEdit*>(form().control("Edit5"));
+        QVERIFY(edit5);
+        edit5->setText(folder);
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
 private slots:
     void init() { run_ = std::make_unique<ProgramRun>(); }
     void cleanup() { run_.reset(); }
@@ -141,6 +160,8 @@ private slots:
         QVERIFY(!box->isChecked());
         QWidget* panel = form().Panel[kConsolePage];
         QCOMPARE(box->parentWidget(), panel);
+        // A caption over the backdrop, like the page's other captions there.
+        QVERIFY(!box->autoFillBackground());
         QVERIFY(panel->rect().contains(box->geometry()));
         // The whole caption shows beside the box (its font narrowed if need be, as for every
         // caption on the pages).
@@ -164,6 +185,17 @@ private slots:
         const QRect animation(panel->mapFrom(&form(), form().Animate2->pos()),
                               form().Animate2->size());
         QVERIFY(!box->geometry().intersects(animation));
+    }
+
+    // Tab goes from "Make quake2 autoexec" to the tick box below it.
+    void tabReachesTheTickBoxAfterTheButtonAbove() {
+        form().PageControl1->setCurrentIndex(kConsolePage);
+        QWidget* button = form().control("Button3");
+        QVERIFY(button);
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tickBox()));
     }
 
     void tickingStoresTheChoiceForTheNextStart() {
@@ -196,11 +228,25 @@ private slots:
         QTest::mouseClick(form().Button6, Qt::LeftButton);
         QCOMPARE(run_->dialogs().shown, QStringList{QStringLiteral("Registry values are removed")});
         QVERIFY(!storedChoice());
-        QVERIFY(tickBox()->isChecked()); // the window keeps what it shows
+        QVERIFY(!tickBox()->isChecked()); // it shows what is stored: nothing
+        QVERIFY(!storedChoice());
 
         run_->restart();
         QCOMPARE(run_->dialogs().asked.size(), 1); // the first start again
         QVERIFY(!tickBox()->isChecked());
+    }
+
+    // Uninstalled before the console page was ever built: the page, built later, holds nothing
+    // of the choice stored at the start.
+    void aPageBuiltAfterPartialUninstallShowsNoChoice() {
+        clickTickBox();
+        run_->restart();
+        QVERIFY(!form().isPageBuilt(kConsolePage));
+        form().PageControl1->setCurrentIndex(4);
+        QTest::mouseClick(form().Button6, Qt::LeftButton);
+        form().PageControl1->setCurrentIndex(kConsolePage);
+        QVERIFY(!tickBox()->isChecked());
+        QVERIFY(!storedChoice());
     }
 
     void tickingAfterPartialUninstallStoresItAgain() {
@@ -270,6 +316,65 @@ private slots:
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), crlf(kGameBlock));
+    }
+
+    // The game rewrites config.cfg when it ends; it runs autoexec.cfg at every start and never
+    // writes it.
+    void theGameSpellingBlockIsSavedAsAutoexecCfgInBaseq2() {
+        const QString game = QDir(run_->home().path()).filePath(QStringLiteral("quake 2"));
+        QVERIFY(QDir().mkpath(game));
+        setGameFolder(game);
+        run_->dialogs().saveAnswer.reset();
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        QCOMPARE(run_->dialogs().saveRequests.back().fileName, QStringLiteral("config"));
+
+        clickTickBox();
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        const ui::SaveRequest noBaseq2 = run_->dialogs().saveRequests.back();
+        QCOMPARE(noBaseq2.title, QStringLiteral("save your autoexec.cfg"));
+        QCOMPARE(noBaseq2.fileName, QStringLiteral("autoexec"));
+        QCOMPARE(noBaseq2.defaultSuffix, QStringLiteral("cfg"));
+        QCOMPARE(QDir(noBaseq2.initialFolder), QDir(game));
+
+        QVERIFY(QDir(game).mkpath(QStringLiteral("baseq2")));
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        QCOMPARE(QDir(run_->dialogs().saveRequests.back().initialFolder),
+                 QDir(QDir(game).filePath(QStringLiteral("baseq2"))));
+    }
+
+    // A file with lines of the player's own: the question, then only the program's lines go.
+    void savingIntoThePlayersOwnFileOffersToKeepTheirLines() {
+        const QString saved = QDir(run_->home().path()).filePath(QStringLiteral("autoexec.cfg"));
+        const QByteArray old = "bind x +attack\r\nset fov 100\r\nexec alias.cfg\r\n";
+        writeFile(saved, old);
+        clickTickBox();
+        run_->dialogs().saveAnswer = saved;
+        run_->dialogs().mergeAnswer = ui::SaveChoice::Merge;
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        QCOMPARE(run_->dialogs().mergeQuestions, QStringList{QDir::toNativeSeparators(saved)});
+        QCOMPARE(readFile(saved), "bind x +attack\r\n" + crlf(kGameBlock));
+        QCOMPARE(readFile(saved + QStringLiteral(".bak")), old);
+
+        // Cancel writes nothing; replacing writes the block alone.
+        run_->dialogs().mergeAnswer = ui::SaveChoice::Cancel;
+        writeFile(saved, old);
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        QCOMPARE(readFile(saved), old);
+        run_->dialogs().mergeAnswer = ui::SaveChoice::Replace;
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        QCOMPARE(readFile(saved), crlf(kGameBlock));
+
+        // A file of the program's lines only asks nothing.
+        makeConsoleBlock(
+            [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
+        QCOMPARE(run_->dialogs().mergeQuestions.size(), 3);
+        QCOMPARE(run_->dialogs().shown, QStringList{});
     }
 };
 

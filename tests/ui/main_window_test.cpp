@@ -341,7 +341,7 @@ private slots:
                                         "ComboBox29", "ComboBox16", "ComboBox19", "ComboBox24",
                                         "ComboBox22", "ComboBox23", "ComboBox30", "ComboBox26",
                                         "ComboBox10", "ComboBox25", "ComboBox28", "ComboBox11",
-                                        "ComboBox31", "ComboBox27", "CheckBox21", "Button3"};
+                                        "ComboBox31", "ComboBox27", "Button3",    "CheckBox21"};
         QTest::newRow("alias") << "CheckBox1"
                                << QStringList{"CheckBox1",  "Edit1",  "CheckBox2",  "Edit2",
                                               "CheckBox3",  "Edit3",  "Button5",    "Button4",

@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -233,6 +236,50 @@ private slots:
         QCOMPARE(shownIcon, icon);
         QCOMPARE(buttons, 1);
         QCOMPARE(format, Qt::PlainText);
+    }
+
+    // A read-back report of a long file (the game's own config.cfg has about 150 bind lines): the
+    // window fits the screen, its Close button is on it, and the text scrolls.
+    void aLongReportScrollsInsideAWindowThatFitsTheScreen() {
+        QString text = QStringLiteral("Read c:\\quake2\\baseq2\\config.cfg (console settings).\n");
+        for (int i = 1; i <= 150; ++i)
+            text += QStringLiteral("  line %1: bind %1 +attack\n").arg(i);
+        ModalAnswerer answers;
+        QRect frame;
+        QRect screen;
+        QRect closeButton;
+        QString title;
+        QString shown;
+        bool readOnly = false;
+        int scrollRange = 0;
+        answers.when<QDialog>([&](QDialog* dialog) {
+            title = dialog->windowTitle();
+            frame = dialog->frameGeometry();
+            screen = dialog->screen()->availableGeometry();
+            auto* view = dialog->findChild<QPlainTextEdit*>();
+            QVERIFY(view != nullptr);
+            shown = view->toPlainText();
+            readOnly = view->isReadOnly();
+            scrollRange = view->verticalScrollBar()->maximum();
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons != nullptr);
+            QPushButton* close = buttons->button(QDialogButtonBox::Close);
+            QVERIFY(close != nullptr);
+            closeButton = QRect(close->mapToGlobal(QPoint(0, 0)), close->size());
+            close->click();
+        });
+        dialogs_.showReport(nullptr, text);
+        QVERIFY(!answers.missed);
+        QCOMPARE(title, QStringLiteral("Setwright for Quake II"));
+        QCOMPARE(shown.trimmed(), text.trimmed());
+        QVERIFY(readOnly);
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())
+                                                        .arg(screen.width())
+                                                        .arg(screen.height())));
+        QVERIFY(screen.contains(closeButton));
+        QVERIFY(scrollRange > 0);
     }
 
     void inputBoxGivesTheTypedTextOrItsDefault_data() {

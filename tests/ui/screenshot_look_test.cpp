@@ -15,14 +15,15 @@ namespace {
 constexpr int kMostDifferingPixels = 12;
 
 // The animation above the main window's pages plays while the pictures are taken: which frame
-// shows depends on the time, so its place (100 x 75 at 284, 190 on the 120-dpi layout) is left out.
+// shows depends on the time, so its place (100 x 75 at 284, 190 on the 120-dpi layout) is left out,
+// with six pixels around it: scaled, its edges fall between pixels and its glow reaches past them.
 QRect animationPlace(const QString& name, int dpi) {
     if (!name.startsWith(QStringLiteral("main-")))
         return {};
     const auto px = [dpi](int layout) {
         return static_cast<int>(std::lround(layout * dpi / 120.0));
     };
-    return {px(284), px(190), px(100), px(75)};
+    return QRect(px(284), px(190), px(100), px(75)).adjusted(-6, -6, 6, 6);
 }
 
 int differingPixels(const QImage& a, const QImage& b, const QRect& skipped) {

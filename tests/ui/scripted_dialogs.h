@@ -13,6 +13,7 @@ class ScriptedDialogs : public Dialogs {
 public:
     QStringList plainMessages;
     QStringList errors;
+    QStringList reports;
     std::vector<SaveRequest> saveRequests;
     // Answers for the save dialog, first in first out; an empty answer, or none left, is Cancel.
     QStringList saveAnswers;
@@ -20,6 +21,7 @@ public:
 
     void showPlainMessage(QWidget*, const QString& text) override { plainMessages.append(text); }
     void showError(QWidget*, const QString& text) override { errors.append(text); }
+    void showReport(QWidget*, const QString& text) override { reports.append(text); }
     QString askText(QWidget*, const QString&, const QString&, const QString& defaultText,
                     int) override {
         return textAnswers.isEmpty() ? defaultText : textAnswers.takeFirst();
@@ -29,6 +31,18 @@ public:
         const QString answer = saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
         if (answer.isEmpty())
             return std::nullopt;
+        return answer;
+    }
+    // The files the merge question was asked for, and its answers, first in first out; none
+    // left answers Replace (the whole file, as without the question).
+    QStringList mergeQuestions;
+    std::vector<SaveChoice> mergeAnswers;
+    SaveChoice askMergeOrReplace(QWidget*, const QString& fileName) override {
+        mergeQuestions.append(fileName);
+        if (mergeAnswers.empty())
+            return SaveChoice::Replace;
+        const SaveChoice answer = mergeAnswers.front();
+        mergeAnswers.erase(mergeAnswers.begin());
         return answer;
     }
     std::vector<OpenRequest> openRequests;

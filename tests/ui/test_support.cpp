@@ -23,14 +23,24 @@ void RecordingDialogs::showError(QWidget*, const QString& text) {
     shown << QStringLiteral("error: ") + text;
 }
 
+void RecordingDialogs::showReport(QWidget*, const QString& text) {
+    shown << text;
+}
+
 QString RecordingDialogs::askText(QWidget*, const QString& caption, const QString& prompt,
                                   const QString& defaultText, int maxLength) {
     asked.append({caption, prompt, defaultText, maxLength});
     return answer.value_or(defaultText);
 }
 
-std::optional<QString> RecordingDialogs::askSaveFileName(QWidget*, const ui::SaveRequest&) {
+std::optional<QString> RecordingDialogs::askSaveFileName(QWidget*, const ui::SaveRequest& request) {
+    saveRequests.append(request);
     return saveAnswer;
+}
+
+ui::SaveChoice RecordingDialogs::askMergeOrReplace(QWidget*, const QString& fileName) {
+    mergeQuestions.append(fileName);
+    return mergeAnswer;
 }
 
 QStringList RecordingDialogs::askOpenFileNames(QWidget*, const ui::OpenRequest& request) {

@@ -32,19 +32,25 @@ class RecordingDialogs final : public ui::Dialogs {
 public:
     void showPlainMessage(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
+    void showReport(QWidget* parent, const QString& text) override;
     QString askText(QWidget* parent, const QString& caption, const QString& prompt,
                     const QString& defaultText, int maxLength) override;
     std::optional<QString> askSaveFileName(QWidget* parent,
                                            const ui::SaveRequest& request) override;
+    ui::SaveChoice askMergeOrReplace(QWidget* parent, const QString& fileName) override;
     QStringList askOpenFileNames(QWidget* parent, const ui::OpenRequest& request) override;
 
-    // Every plain message and error, in order; errors carry an "error: " prefix.
+    // Every plain message, report and error, in order; errors carry an "error: " prefix.
     QStringList shown;
     QList<AskTextCall> asked;
     // The answer to the input box; nothing means Cancel (the default text).
     std::optional<QString> answer;
     // The answer to every save dialog (a host path); nothing means Cancel.
     std::optional<QString> saveAnswer;
+    QList<ui::SaveRequest> saveRequests;
+    // The answer to every merge question, and the files it was asked for.
+    ui::SaveChoice mergeAnswer = ui::SaveChoice::Replace;
+    QStringList mergeQuestions;
     // The answer to every open dialog (host paths); empty is Cancel.
     QStringList openAnswer;
     QList<ui::OpenRequest> openRequests;

@@ -3,12 +3,18 @@
 #include "tests/ui/test_support.h"
 #include "ui/custom_alias_window.h"
 #include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace setwright;
 using namespace setwright::test;
@@ -37,6 +43,64 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), windows.form3().Memo1);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bind x quit"));
         QCOMPARE(windows.form3().Memo1->toPlainText(), QStringLiteral("bind x quit"));
+    }
+
+    // The first start's question and the error that follows it (an install folder without the
+    // clip) both come up in the middle of the screen, before the main window shows.
+    void theFirstStartsErrorIsCentredLikeTheQuestion() {
+        TestHome home;
+        ui::QtDialogs dialogs;
+        GammaStore gamma;
+        QRect question;
+        QRect error;
+        QString errorText;
+        QRect screen;
+        auto answer = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible())
+                return false;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                error = box->frameGeometry();
+                errorText = box->text();
+                screen = box->screen()->availableGeometry();
+                box->button(QMessageBox::Ok)->click();
+                return true;
+            }
+            if (auto* edit = modal->findChild<QLineEdit*>(); edit && question.isNull()) {
+                question = modal->frameGeometry();
+                edit->setText(QStringLiteral("c:\\games\\x"));
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            return false;
+        };
+        QTimer timer;
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            // Give windows managed by openbox a moment to be placed before reading them.
+            if (clock.elapsed() > 20000 || answer())
+                timer.stop();
+        });
+        timer.start(200);
+        ui::TForm1 form(dialogs, gamma);
+        timer.stop();
+        QCOMPARE(errorText, QStringLiteral("Cannot open AVI."));
+        QVERIFY(!question.isNull());
+        const auto offCentre = [&screen](const QRect& frame) {
+            return (frame.center() - screen.center()).manhattanLength();
+        };
+        // Qt centres a dialog before the window manager adds its frame: some pixels off.
+        const auto where = [&screen](const QRect& frame) {
+            return QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(screen.width())
+                .arg(screen.height());
+        };
+        QVERIFY2(offCentre(question) <= 80, qPrintable(where(question)));
+        QVERIFY2(offCentre(error) <= 80, qPrintable(where(error)));
     }
 };
 

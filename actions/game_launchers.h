@@ -1,0 +1,60 @@
+#pragma once
+// The launchers a Linux desktop starts, written beside the game shortcuts: the same name with the
+// extension ".desktop", running the game program with the shortcut's arguments. Windows starts
+// the shortcuts themselves, so there it writes none.
+#include "actions/game_program.h"
+#include "generators/generators.h"
+#include "platform/host_paths.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace setwright {
+
+// The icon a launcher shows: the program's own, by its name towards the desktop.
+inline constexpr std::string_view launcherIconName = "org.setwright.Setwright";
+// Said once when shortcuts were planned but no game program could be found.
+inline constexpr std::string_view noGameProgramMessage =
+    "No launchers were written beside the shortcuts: no game program was found. Name one under "
+    "\"Game program\" on the page \"quake2 command line options\" (setwright-cli: --game-program).";
+
+class GameLaunchers {
+public:
+    GameLaunchers(HostLayout layout, std::optional<GameCommand> game);
+
+    // Whether a game program was found (without one nothing is written).
+    bool haveGameProgram() const { return game_.has_value(); }
+
+    // The engine arguments of a launcher: each folder named by "+set cddir" or "+set basedir" as
+    // the host folder it stands for (for the Windows game under Wine, as its Z: path), and left
+    // out with its "+set" and name when no such folder exists here. Everything else unchanged.
+    std::vector<std::string>
+    launcherArguments(const std::vector<std::string>& engineArguments) const;
+
+    // Writes "<shortcut's folder>/<shortcut's name>.desktop" for the entry (shortcutFile: the
+    // shortcut's file name as the shortcut writer resolved it), whole, executable. Type
+    // Application, Name the shortcut's name, Exec the game program and launcherArguments(), Path
+    // the game folder where it exists here, Terminal for the dedicated server (its console is its
+    // only window). Does nothing without a game program; a file that cannot be written throws
+    // AppError naming it.
+    void writeBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
+                     std::string_view gameFolder) const;
+
+private:
+    std::optional<std::string> hostFolderArgument(std::string_view engineValue) const;
+
+    HostLayout layout_;
+    std::optional<GameCommand> game_;
+};
+
+// The launchers of this host: none on Windows; elsewhere with the game program found by
+// findGameCommand (which throws for a named program it cannot find).
+std::unique_ptr<GameLaunchers> launchersForThisHost(const HostLayout& layout,
+                                                    std::string_view namedProgram,
+                                                    std::string_view pathList,
+                                                    std::string_view gameFolder);
+
+} // namespace setwright

@@ -1,0 +1,14 @@
+#include "actions/game_launchers.h"
+
+namespace setwright {
+
+std::unique_ptr<GameLaunchers> launchersForThisHost(const HostLayout& layout,
+                                                    std::string_view namedProgram,
+                                                    std::string_view pathList,
+                                                    std::string_view gameFolder) {
+    return std::make_unique<GameLaunchers>(
+        layout,
+        findGameCommand(layout, namedProgram, pathList, std::string(gameFolder) + "\\quake2.exe"));
+}
+
+} // namespace setwright

@@ -1,0 +1,120 @@
+#include "actions/game_launchers.h"
+#include "actions/program_layout.h"
+#include "model/app_error.h"
+#include "tests/support/desktop_launch.h"
+#include "tests/support/temp_home.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace setwright {
+namespace {
+
+namespace fs = std::filesystem;
+using Arguments = std::vector<std::string>;
+
+class GameLaunchersTest : public testing::TempHome {
+protected:
+    void SetUp() override {
+        TempHome::SetUp();
+        fs::create_directories(hostPath(programHostLayout(), "c:\\quake2"));
+        fs::create_directories(hostPath(programHostLayout(), "c:\\Quake 2"));
+        fs::create_directories(desktop());
+    }
+    GameLaunchers launchers(std::vector<std::string> words, bool throughWine = false) {
+        return GameLaunchers(programHostLayout(), GameCommand{std::move(words), throughWine});
+    }
+    std::string driveC() const { return fs::canonical(home() / "drive_c").string(); }
+    std::string shortcut(const std::string& name) const {
+        return (desktop() / (name + ".lnk")).string();
+    }
+};
+
+TEST_F(GameLaunchersTest, FoldersBecomeHostFoldersAndMissingOnesAreLeftOut) {
+    const GameLaunchers native = launchers({"/usr/games/quake2"});
+    const GameLaunchers wine = launchers({"wine", "quake2.exe"}, true);
+    struct Case {
+        Arguments engine;
+        Arguments native;
+    };
+    const Case cases[] = {
+        {{"+set", "cddir", "d:\\install\\data", "+set", "basedir", "c:\\quake2"},
+         {"+set", "basedir", driveC() + "/quake2"}},
+        {{"+set", "basedir", "\"c:\\Quake 2\"", "+gamemap", "base1"},
+         {"+set", "basedir", "\"" + driveC() + "/Quake 2\"", "+gamemap", "base1"}},
+        {{"+set", "basedir", "", "+set", "hostname", "\"My Q2 Server\""},
+         {"+set", "hostname", "\"My Q2 Server\""}},
+        {{"+set", "cddir", "c:\\quake2\\baseq2"}, {}}, // no such folder here
+        {{"+set", "cddir", "c:\\quake2\\"}, {"+set", "cddir", driveC() + "/quake2"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(native.launcherArguments(c.engine), c.native) << c.engine.back();
+    // The Windows game under Wine reads host folders through drive Z:.
+    std::string wineFolder = "Z:" + driveC() + "/quake2";
+    std::replace(wineFolder.begin(), wineFolder.end(), '/', '\\');
+    EXPECT_EQ(wine.launcherArguments(cases[0].engine), (Arguments{"+set", "basedir", wineFolder}));
+}
+
+TEST_F(GameLaunchersTest, ALauncherStartsTheGameProgramWithEveryValueWhole) {
+    const fs::path probe = testing::writeArgumentProbe(root());
+    PlannedShortcut entry{ShortcutKind::ListenServer,
+                          "",
+                          {"+set", "cddir", "d:\\install\\data", "+set", "basedir",
+                           "\"c:\\Quake 2\"", "+dmflags", "0", "+set", "hostname",
+                           "\"My Q2 Server\"", "+gamemap", "base1"}};
+    launchers({probe.string()})
+        .writeBeside(shortcut("Q2listenstartup by Tobrix"), entry, "c:\\Quake 2");
+
+    const fs::path file = desktop() / "Q2listenstartup by Tobrix.desktop";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_NE(fs::status(file).permissions() & fs::perms::owner_exec, fs::perms::none);
+    const std::string text = testing::readBytes(file);
+    EXPECT_NE(text.find("\nName=Q2listenstartup by Tobrix\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nTerminal=false\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nIcon=org.setwright.Setwright\n"), std::string::npos) << text;
+    const testing::CommandResult validation =
+        testing::runCommand("desktop-file-validate '" + file.string() + "'");
+    EXPECT_EQ(validation.output, "");
+
+    const testing::ProbeRun run = testing::launchAndReadProbe(file, root());
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.workingFolder, driveC() + "/Quake 2");
+    EXPECT_EQ(run.arguments,
+              (Arguments{"+set", "basedir", "\"" + driveC() + "/Quake 2\"", "+dmflags", "0", "+set",
+                         "hostname", "\"My Q2 Server\"", "+gamemap", "base1"}));
+}
+
+TEST_F(GameLaunchersTest, TheDedicatedServerRunsInATerminalAndAMissingGameFolderIsNoPath) {
+    PlannedShortcut entry{ShortcutKind::DedicatedServer, "", {"+set", "dedicated", "1"}};
+    launchers({"/usr/games/q2pro"})
+        .writeBeside(shortcut("Q2dedicatedstartup by Tobrix"), entry, "c:\\nowhere");
+    const std::string text = testing::readBytes(desktop() / "Q2dedicatedstartup by Tobrix.desktop");
+    EXPECT_NE(text.find("\nExec=/usr/games/q2pro +set dedicated 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nTerminal=true\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\nPath="), std::string::npos) << text;
+}
+
+TEST_F(GameLaunchersTest, WithoutAGameProgramNothingIsWritten) {
+    const GameLaunchers none(programHostLayout(), std::nullopt);
+    EXPECT_FALSE(none.haveGameProgram());
+    none.writeBeside(shortcut("Q2startup by Tobrix"), {ShortcutKind::PlainStart, "", {}},
+                     "c:\\quake2");
+    EXPECT_TRUE(fs::is_empty(desktop()));
+}
+
+TEST_F(GameLaunchersTest, ALauncherThatCannotBeWrittenIsReportedByName) {
+    fs::create_directory(desktop() / "Q2startup by Tobrix.desktop"); // no file can replace it
+    try {
+        launchers({"/usr/games/quake2"})
+            .writeBeside(shortcut("Q2startup by Tobrix"), {ShortcutKind::PlainStart, "", {}},
+                         "c:\\quake2");
+        ADD_FAILURE() << "no error";
+    } catch (const AppError& error) {
+        const std::string expected =
+            "Cannot write the launcher " + (desktop() / "Q2startup by Tobrix.desktop").string();
+        EXPECT_EQ(std::string(error.what()).substr(0, expected.size()), expected) << error.what();
+    }
+}
+
+} // namespace
+} // namespace setwright

@@ -1,0 +1,88 @@
+#include "actions/game_program.h"
+#include "actions/program_layout.h"
+#include "model/app_error.h"
+#include "tests/support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+namespace setwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameProgramTest : public testing::TempHome {
+protected:
+    // An executable file `name` in the folder bin/<folder>.
+    fs::path program(const std::string& folder, const std::string& name) {
+        const fs::path file = root() / "bin" / folder / name;
+        testing::writeBytes(file, "#!/bin/sh\n");
+        fs::permissions(file, fs::perms::owner_all);
+        return file;
+    }
+    std::string bin(const std::string& folder) const { return (root() / "bin" / folder).string(); }
+    std::optional<GameCommand> find(std::string_view named, const std::string& pathList) {
+        return findGameCommand(programHostLayout(), named, pathList, "c:\\quake2\\quake2.exe");
+    }
+};
+
+TEST_F(GameProgramTest, WithoutANameTheFirstNativeEngineInPathIsTaken) {
+    const fs::path yquake2 = program("a", "yquake2");
+    const fs::path quake2 = program("b", "quake2");
+    const fs::path q2pro = program("c", "q2pro");
+    program("d", "wine");
+    testing::writeBytes(root() / "bin" / "e" / "yquake2", "not executable");
+    struct Case {
+        std::string pathList;
+        std::optional<fs::path> found;
+    };
+    const Case cases[] = {
+        {bin("c") + ":" + bin("b") + ":" + bin("a"), yquake2}, // the name's rank decides
+        {bin("c") + ":" + bin("b"), quake2},
+        {"::" + bin("c"), q2pro},
+        {bin("e") + ":" + bin("c"), q2pro}, // a file that is not executable is passed over
+        {bin("d"), std::nullopt},           // Wine, but no Windows game in drive c:
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<GameCommand> command = find("", c.pathList);
+        ASSERT_EQ(command.has_value(), c.found.has_value()) << c.pathList;
+        if (command) {
+            EXPECT_EQ(command->words, std::vector<std::string>{c.found->string()});
+            EXPECT_FALSE(command->throughWine);
+        }
+    }
+}
+
+TEST_F(GameProgramTest, WithoutANativeEngineTheWindowsGameRunsThroughWine) {
+    const fs::path wine = program("w", "wine");
+    const fs::path game = hostPath(programHostLayout(), "c:\\quake2\\quake2.exe");
+    testing::writeBytes(game, "MZ");
+    std::optional<GameCommand> command = find("", bin("w"));
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->words, (std::vector<std::string>{wine.string(), game.string()}));
+    EXPECT_TRUE(command->throughWine);
+    // A native engine still comes first.
+    const fs::path q2pro = program("n", "q2pro");
+    EXPECT_EQ(find("", bin("w") + ":" + bin("n"))->words, std::vector<std::string>{q2pro.string()});
+}
+
+TEST_F(GameProgramTest, ANamedProgramIsACommandInPathOrAFullPath) {
+    const fs::path mine = program("m", "my engine");
+    program("a", "yquake2");
+    EXPECT_EQ(find("my engine", bin("a") + ":" + bin("m"))->words,
+              std::vector<std::string>{mine.string()});
+    EXPECT_EQ(find(mine.string(), "")->words, std::vector<std::string>{mine.string()});
+    for (const std::string& missing : {std::string("nothing"), (root() / "none").string(), bin("m"),
+                                       std::string("./my engine")}) {
+        try {
+            find(missing, bin("a") + ":" + bin("m"));
+            ADD_FAILURE() << missing << " was accepted";
+        } catch (const AppError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot find the game program '" + missing +
+                                                     "' (a command in PATH or a full path)");
+        }
+    }
+}
+
+} // namespace
+} // namespace setwright
