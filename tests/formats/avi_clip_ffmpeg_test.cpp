@@ -30,8 +30,9 @@ void expectSameAsFfmpeg(const std::filesystem::path& file) {
         const std::vector<std::uint8_t>& theirs = reference[static_cast<std::size_t>(f)];
         ASSERT_EQ(theirs.size(), ours.size() * 3);
         for (std::size_t i = 0; i < ours.size(); ++i) {
-            const std::uint32_t expected =
-                0xFF000000u | theirs[3 * i] << 16 | theirs[3 * i + 1] << 8 | theirs[3 * i + 2];
+            const std::uint32_t expected = 0xFF000000u | std::uint32_t{theirs[3 * i]} << 16 |
+                                           std::uint32_t{theirs[3 * i + 1]} << 8 |
+                                           std::uint32_t{theirs[3 * i + 2]};
             ASSERT_EQ(ours[i], expected)
                 << "frame " << f << " x " << i % static_cast<std::size_t>(clip.width()) << " y "
                 << i / static_cast<std::size_t>(clip.width()) << ": ours " << describePixel(ours[i])
