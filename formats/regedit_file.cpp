@@ -306,10 +306,6 @@ private:
 
 // ---- writing ----
 
-bool needsHexString(const std::string& text) {
-    return text.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos;
-}
-
 // A quoted text as the reader takes it back: line breaks (possible only in names; such data goes
 // as hex) escaped, so that a name never ends its line.
 void appendQuoted(std::string& out, std::string_view text) {
@@ -352,7 +348,7 @@ void appendValue(std::string& out, const std::string& name, const RegistryValue&
     else
         appendQuoted(out, name);
     out.push_back('=');
-    if (value.type == reg_type::string && !needsHexString(value.data)) {
+    if (value.type == reg_type::string && !holdsLineBreak(value.data)) {
         appendQuoted(out, value.data);
     } else if (value.type == reg_type::dword && value.data.size() == 4) {
         std::uint32_t number = 0;
@@ -493,6 +489,10 @@ bool RegistryDocument::remove(std::string_view path) {
         return false;
     RegistryKeyNode* parent = find(path.substr(0, cut));
     return parent != nullptr && parent->removeSubkey(path.substr(cut + 1));
+}
+
+bool holdsLineBreak(std::string_view text) {
+    return text.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos;
 }
 
 bool keyPathWithinLimits(std::string_view path) {

@@ -82,6 +82,10 @@ inline constexpr std::size_t maxValueNameLength = 16383; // characters of a valu
 // Whether a full key path ("HKEY_CURRENT_USER\a\b") has no empty part and keeps the limits.
 bool keyPathWithinLimits(std::string_view path);
 
+// Whether the text holds a byte a quoted REGEDIT4 string cannot carry on its one line (NUL, CR,
+// LF): string data holding one is written as hex, and a key path holding one cannot be written.
+bool holdsLineBreak(std::string_view text);
+
 // A line of the file that does not follow the format; line counts from 1.
 class RegeditSyntaxError : public std::runtime_error {
 public:

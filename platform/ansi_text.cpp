@@ -1,126 +1,80 @@
+// Windows-1252 to and from Unicode through the code page's one table (formats/windows_1252.h), so
+// every host gives what Windows gives; only UTF-8 is spelled out here.
 #include "platform/ansi_text.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <iconv.h>
-#include <memory>
+#include "formats/windows_1252.h"
+
+#include <utility>
 
 namespace setwright {
 namespace {
 
-// One conversion with glibc's iconv; stops at the first character it cannot convert and says how
-// many input bytes it took.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (valid())
-            iconv_close(handle_);
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The code point of the UTF-8 sequence at the front of text and its length; nothing when the
+// bytes are not UTF-8 (cut off, overlong, a surrogate). Sequences of four bytes are outside
+// Windows-1252 anyway and also give nothing.
+std::optional<std::pair<char32_t, std::size_t>> frontCodePoint(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return std::pair<char32_t, std::size_t>{lead, 1};
+    if (lead >= 0xC2 && lead <= 0xDF && text.size() >= 2 && isContinuation(byte(1)))
+        return std::pair<char32_t, std::size_t>{((lead & 0x1Fu) << 6) | (byte(1) & 0x3Fu), 2};
+    if (lead >= 0xE0 && lead <= 0xEF && text.size() >= 3 && isContinuation(byte(1)) &&
+        isContinuation(byte(2))) {
+        const char32_t point =
+            ((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+        if (point < 0x800 || (point >= 0xD800 && point <= 0xDFFF))
+            return std::nullopt;
+        return std::pair<char32_t, std::size_t>{point, 3};
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+    return std::nullopt;
+}
 
-    bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Appends the converted bytes to out; returns the number of input bytes converted.
-    std::size_t convert(std::string_view in, std::string& out) {
-        char* inPtr = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        char buffer[1024];
-        while (inLeft > 0) {
-            char* outPtr = buffer;
-            std::size_t outLeft = sizeof buffer;
-            std::size_t result = iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-            if (result == static_cast<std::size_t>(-1) && errno != E2BIG)
-                break;
-        }
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        return in.size() - inLeft;
+void appendUtf8(std::string& out, char16_t unit) {
+    if (unit < 0x80) {
+        out.push_back(static_cast<char>(unit));
+    } else if (unit < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (unit >> 6)));
+        out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (unit >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((unit >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
     }
-
-private:
-    iconv_t handle_;
-};
-
-// Windows-1252 to a Unicode encoding; undefined bytes become the code point of the same number.
-std::string fromAnsi(std::string_view ansi, const char* encoding, bool utf16) {
-    Converter converter(encoding, "CP1252");
-    std::string out;
-    while (!ansi.empty()) {
-        std::size_t done = converter.valid() ? converter.convert(ansi, out) : 0;
-        ansi.remove_prefix(done);
-        if (ansi.empty())
-            break;
-        auto byte = static_cast<unsigned char>(ansi.front());
-        if (utf16) {
-            out.push_back(static_cast<char>(byte));
-            out.push_back('\0');
-        } else if (byte < 0x80) {
-            out.push_back(static_cast<char>(byte));
-        } else {
-            out.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-            out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-        }
-        ansi.remove_prefix(1);
-    }
-    return out;
 }
 
 } // namespace
 
 std::u16string ansiToUtf16(std::string_view ansi) {
-    std::string bytes = fromAnsi(ansi, "UTF-16LE", true);
-    std::u16string text;
-    text.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                             (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-    return text;
+    return windows1252ToUtf16(ansi);
 }
 
 std::string ansiToUtf8(std::string_view ansi) {
-    return fromAnsi(ansi, "UTF-8", false);
-}
-
-std::string encodedToAnsi(std::string_view text, const char* encoding) {
-    const std::string_view name = encoding == nullptr ? "" : encoding;
-    if (name.empty() || name == "ANSI_X3.4-1968" || name == "ASCII")
-        return std::string(text);
-    Converter toAnsi("CP1252", encoding);
-    Converter toUtf32("UTF-32LE", encoding);
-    if (!toAnsi.valid() || !toUtf32.valid())
-        return std::string(text);
-    std::string out;
-    while (!text.empty()) {
-        text.remove_prefix(toAnsi.convert(text, out));
-        if (text.empty())
-            break;
-        // The next character either has no Windows-1252 form or is no character at all: find
-        // its length through UTF-32 (one byte when it is not valid) and write "?" for it.
-        std::string wide;
-        std::size_t length = 1;
-        for (std::size_t size = 1; size <= std::min<std::size_t>(text.size(), 8); ++size) {
-            wide.clear();
-            if (toUtf32.convert(text.substr(0, size), wide) == size && wide.size() == 4) {
-                length = size;
-                break;
-            }
-        }
-        out.push_back('?');
-        text.remove_prefix(length);
-    }
-    return out;
+    std::string utf8;
+    utf8.reserve(ansi.size());
+    for (char c : ansi)
+        appendUtf8(utf8, windows1252ToUtf16(static_cast<unsigned char>(c)));
+    return utf8;
 }
 
 std::optional<std::string> utf8ToAnsi(std::string_view utf8) {
-    Converter converter("CP1252", "UTF-8");
-    if (!converter.valid())
-        return std::nullopt;
-    std::string out;
-    if (converter.convert(utf8, out) != utf8.size())
-        return std::nullopt;
-    return out;
+    std::string ansi;
+    ansi.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const auto point = frontCodePoint(utf8);
+        if (!point)
+            return std::nullopt;
+        const std::optional<char> byte = windows1252FromCodePoint(point->first);
+        if (!byte)
+            return std::nullopt;
+        ansi.push_back(*byte);
+        utf8.remove_prefix(point->second);
+    }
+    return ansi;
 }
 
 } // namespace setwright

@@ -3,6 +3,7 @@
 #include "formats/regedit_file.h"
 #include "model/app_error.h"
 #include "platform/ansi_text.h"
+#include "platform/file_handle.h"
 #include "platform/replace_file.h"
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace setwright {
 namespace {
@@ -26,28 +28,21 @@ class HiveLock {
 public:
     enum class Mode { Shared, Exclusive };
     HiveLock(const fs::path& file, Mode mode)
-        : fd_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666)) {
-        if (fd_ < 0 && mode == Mode::Shared)
-            fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd_ >= 0 && ::flock(fd_, mode == Mode::Shared ? LOCK_SH : LOCK_EX) != 0) {
+        : file_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666)) {
+        if (!file_.valid() && mode == Mode::Shared)
+            file_.reset(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (file_.valid() && ::flock(file_.get(), mode == Mode::Shared ? LOCK_SH : LOCK_EX) != 0) {
             error_ = errno;
-            ::close(fd_);
-            fd_ = -1;
-        } else if (fd_ < 0) {
+            file_.reset();
+        } else if (!file_.valid()) {
             error_ = errno;
         }
     }
-    ~HiveLock() {
-        if (fd_ >= 0)
-            ::close(fd_); // closing drops the lock
-    }
-    HiveLock(const HiveLock&) = delete;
-    HiveLock& operator=(const HiveLock&) = delete;
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return file_.valid(); }
     int error() const { return error_; } // why it is not held
 
 private:
-    int fd_;
+    FileHandle file_; // closing it drops the lock
     int error_ = 0;
 };
 
@@ -91,25 +86,19 @@ public:
             cannotRead(path, std::strerror(errno));
         }
         checkRegular(path, status); // a device is not even opened
-        auto hive = std::make_unique<OpenHive>(
-            ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-        if (hive->fd_ < 0) {
+        FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (!file.valid()) {
             if (errno == ENOENT)
                 return nullptr;
             cannotRead(path, std::strerror(errno));
         }
-        if (::fstat(hive->fd_, &hive->status_) != 0)
+        auto hive = std::make_unique<OpenHive>(std::move(file));
+        if (::fstat(hive->file_.get(), &hive->status_) != 0)
             cannotRead(path, std::strerror(errno));
         checkRegular(path, hive->status_);
         return hive;
     }
-    explicit OpenHive(int fd) : fd_(fd) {}
-    ~OpenHive() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    OpenHive(const OpenHive&) = delete;
-    OpenHive& operator=(const OpenHive&) = delete;
+    explicit OpenHive(FileHandle file) : file_(std::move(file)) {}
 
     bool sameFileAs(const OpenHive& other) const {
         const struct stat& a = status_;
@@ -125,7 +114,7 @@ public:
         // A file that grows while it is read stops at one byte past the limit.
         while (bytes.size() <= maxHiveSize) {
             const std::size_t want = std::min(sizeof buffer, maxHiveSize + 1 - bytes.size());
-            const ssize_t got = ::pread(fd_, buffer, want, static_cast<off_t>(bytes.size()));
+            const ssize_t got = ::pread(file_.get(), buffer, want, static_cast<off_t>(bytes.size()));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
@@ -138,15 +127,11 @@ public:
     }
 
 private:
-    int fd_;
+    FileHandle file_;
     struct stat status_ {};
 };
 
 namespace {
-
-bool holdsLineBreak(std::string_view text) {
-    return text.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos;
-}
 
 std::string fullPath(std::string_view key) {
     std::string path(currentUserRoot);
@@ -279,12 +264,14 @@ const RegistryDocument& HiveRegistry::load() {
 }
 
 bool HiveRegistry::keyExists(std::string_view key) {
+    failure_.clear();
     if (!validKeyPath(key))
         return false;
     return load().find(fullPath(key)) != nullptr;
 }
 
 bool HiveRegistry::createKey(std::string_view key) {
+    failure_.clear();
     if (!validKeyPath(key))
         return false;
     if (load().find(fullPath(key)) != nullptr)
@@ -298,6 +285,7 @@ bool HiveRegistry::createKey(std::string_view key) {
 }
 
 std::optional<RegistryValue> HiveRegistry::readValue(std::string_view key, std::string_view name) {
+    failure_.clear();
     if (!validKeyPath(key))
         return std::nullopt;
     const RegistryDocument& document = load();
@@ -310,6 +298,7 @@ std::optional<RegistryValue> HiveRegistry::readValue(std::string_view key, std::
 
 bool HiveRegistry::setValue(std::string_view key, std::string_view name,
                             const RegistryValue& value) {
+    failure_.clear();
     if (!validKeyPath(key) || !validValueName(name))
         return false;
     return modify([&](RegistryDocument& document) {

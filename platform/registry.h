@@ -9,6 +9,15 @@
 // to one onto the real registry. On other hosts HiveRegistry (platform/hive_registry.h) keeps the
 // values in a REGEDIT4 file. openUserRegistry() (platform/user_registry.h) makes the one of the
 // platform.
+//
+// Errors, the same in every implementation:
+// - A call answers false (readValue: nothing; deleteKeyTree: NotThere or Failed) when its one
+//   operation did not happen: the key or value is missing, a name the registry cannot hold, access
+//   refused, the change not stored (on POSIX hosts: the hive file could not be locked or written,
+//   and the old file stays). lastFailure() then says why; every call sets it anew.
+// - A call throws AppError only when the registry as a whole cannot be used: on POSIX hosts, a hive
+//   file that exists but cannot be read or is not REGEDIT4 (the message names its path and line).
+//   The Windows registry never throws.
 #include "formats/registry_value.h"
 
 #include <optional>
@@ -39,8 +48,8 @@ public:
     // such key at that moment, Failed when it could not be deleted (lastFailure() says why).
     virtual KeyDeletion deleteKeyTree(std::string_view key) = 0;
 
-    // Why the last call that answered false failed, as a message for the player ("" when
-    // nothing more is known than the answer itself).
+    // Why the last call answered false, as a message for the player; "" after a call that
+    // succeeded, or when nothing more is known than the answer itself (a missing key).
     virtual std::string lastFailure() const { return {}; }
 
     // A REG_SZ value holding the text.

@@ -1,5 +1,7 @@
 #include "platform/regular_file.h"
 
+#include "platform/file_handle.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -24,21 +26,6 @@ void checkStatus(const struct stat& status, std::size_t maxBytes) {
                                "larger than " + std::to_string(maxBytes) + " bytes");
 }
 
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
@@ -47,8 +34,8 @@ std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBy
         failWith(Kind::CannotOpen, errno);
     checkStatus(status, maxBytes); // a device is not even opened
     // Without O_NONBLOCK, opening a FIFO waits for a writer.
-    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.fd() < 0 || ::fstat(file.fd(), &status) != 0)
+    const FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.valid() || ::fstat(file.get(), &status) != 0)
         failWith(Kind::CannotOpen, errno);
     checkStatus(status, maxBytes);
     std::string bytes;
@@ -56,7 +43,7 @@ std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBy
     // A file that grows while it is read stops at one byte past the limit.
     while (bytes.size() <= maxBytes) {
         const std::size_t want = std::min(sizeof buffer, maxBytes + 1 - bytes.size());
-        const ssize_t got = ::read(file.fd(), buffer, want);
+        const ssize_t got = ::read(file.get(), buffer, want);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

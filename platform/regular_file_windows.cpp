@@ -1,5 +1,7 @@
 #include "platform/regular_file.h"
 
+#include "platform/file_handle.h"
+
 #include <algorithm>
 #include <windows.h>
 
@@ -17,21 +19,6 @@ using Kind = RegularFileError::Kind;
     throw RegularFileError(Kind::NotRegular, "not a regular file");
 }
 
-class OpenHandle {
-public:
-    explicit OpenHandle(HANDLE handle) : handle_(handle) {}
-    ~OpenHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE)
-            CloseHandle(handle_);
-    }
-    OpenHandle(const OpenHandle&) = delete;
-    OpenHandle& operator=(const OpenHandle&) = delete;
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
-
 } // namespace
 
 std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
@@ -41,10 +28,10 @@ std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBy
         failWith(Kind::CannotOpen, GetLastError());
     if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
         notRegular();
-    const OpenHandle file(CreateFileW(path.c_str(), GENERIC_READ,
+    const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE)
+    if (!file.valid())
         failWith(Kind::CannotOpen, GetLastError());
     BY_HANDLE_FILE_INFORMATION information{};
     if (GetFileType(file.get()) != FILE_TYPE_DISK ||

@@ -1,5 +1,6 @@
 #include "platform/replace_file.h"
 
+#include "platform/file_handle.h"
 #include "platform/leftovers.h"
 
 #include <cerrno>
@@ -8,31 +9,11 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    ~FileDescriptor() { reset(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    int release() { return std::exchange(fd_, -1); }
-    void reset(int fd = -1) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_;
-};
 
 std::string errorText(int error) {
     return std::strerror(error);
@@ -74,10 +55,10 @@ bool writeAll(int fd, std::string_view bytes) {
 // where it is, as a plain save would, without the protection of the rename.
 void overwriteInPlace(const fs::path& target, std::string_view bytes) {
     using Stage = FileReplaceError::Stage;
-    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    FileHandle file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
     if (!file.valid())
         throw FileReplaceError(Stage::Create, errorText(errno));
-    if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || ::close(file.release()) != 0)
+    if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.close())
         throw FileReplaceError(Stage::Write, errorText(errno));
 }
 
@@ -100,7 +81,7 @@ void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode 
     if (exists && ::access(target.c_str(), W_OK) != 0)
         throw FileReplaceError(Stage::Create, errorText(errno));
 
-    FileDescriptor file;
+    FileHandle file;
     fs::path temporary;
     for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
         temporary = folder / temporaryName();
@@ -129,12 +110,12 @@ void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode 
         discard(Stage::Write, errno);
     if (::fsync(file.get()) != 0)
         discard(Stage::Write, errno);
-    if (::close(file.release()) != 0)
+    if (!file.close())
         discard(Stage::Write, errno);
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         discard(Stage::Create, errno);
 
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid())
         ::fsync(dir.get()); // makes the rename itself durable; a failure here loses nothing
 }

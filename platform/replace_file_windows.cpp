@@ -2,6 +2,7 @@
 // file carries (attributes, creation time, access list) and moved over the old name by one rename,
 // MoveFileExW written through to disk. ReplaceFileW is not used: it may move the old file aside
 // before the new one takes its place (Wine does), and a kill between the two leaves neither.
+#include "platform/file_handle.h"
 #include "platform/leftovers.h"
 #include "platform/replace_file.h"
 
@@ -14,30 +15,6 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
-    ~FileHandle() { close(); }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE get() const { return handle_; }
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    void reset(HANDLE handle) {
-        close();
-        handle_ = handle;
-    }
-    bool close() {
-        if (!valid())
-            return true;
-        const bool closed = CloseHandle(handle_) != 0;
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE handle_;
-};
 
 // What a replaced file keeps of its attributes (read-only files are refused before).
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |

@@ -1,5 +1,8 @@
 #include "platform/windows_text.h"
 
+#include "formats/windows_1252.h"
+
+#include <algorithm>
 #include <climits>
 #include <windows.h>
 
@@ -10,43 +13,24 @@ int checkedLength(std::size_t size) {
     return size > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size);
 }
 
-// WideCharToMultiByte into a string; defaultUsed tells whether a character was replaced.
-std::string toAnsi(std::wstring_view wide, BOOL* defaultUsed) {
-    if (wide.empty())
-        return {};
-    const int length = checkedLength(wide.size());
-    const DWORD flags = WC_NO_BEST_FIT_CHARS;
-    int size = WideCharToMultiByte(kAnsiCodePage, flags, wide.data(), length, nullptr, 0, "?",
-                                   defaultUsed);
-    std::string ansi(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        WideCharToMultiByte(kAnsiCodePage, flags, wide.data(), length, ansi.data(), size, "?",
-                            defaultUsed);
-    return ansi;
-}
-
 } // namespace
 
+// Code page 1252 through the program's own table, the same on every host, rather than
+// MultiByteToWideChar: one conversion for the program's bytes wherever they meet Unicode.
 std::wstring ansiToWide(std::string_view ansi) {
-    if (ansi.empty())
-        return {};
-    const int length = checkedLength(ansi.size());
-    int size = MultiByteToWideChar(kAnsiCodePage, 0, ansi.data(), length, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-    if (size > 0)
-        MultiByteToWideChar(kAnsiCodePage, 0, ansi.data(), length, wide.data(), size);
-    return wide;
+    const std::u16string text = windows1252ToUtf16(ansi);
+    return std::wstring(text.begin(), text.end());
 }
 
 std::string wideToAnsi(std::wstring_view wide) {
-    BOOL defaultUsed = FALSE;
-    return toAnsi(wide, &defaultUsed);
+    return utf16ToWindows1252(std::u16string(wide.begin(), wide.end()));
 }
 
 bool wideToAnsiExactly(std::wstring_view wide, std::string& ansi) {
-    BOOL defaultUsed = FALSE;
-    ansi = toAnsi(wide, &defaultUsed);
-    return !defaultUsed;
+    ansi = wideToAnsi(wide);
+    return std::all_of(wide.begin(), wide.end(), [](wchar_t c) {
+        return windows1252FromCodePoint(static_cast<char32_t>(c)).has_value();
+    });
 }
 
 std::wstring utf8ToWide(std::string_view utf8) {

@@ -1,12 +1,10 @@
 #pragma once
 // Windows only: the program's Windows-1252 bytes to and from the UTF-16 of the wide Win32 calls.
-// Always through code page 1252 itself, never the process's ANSI code page.
+// Always code page 1252 (formats/windows_1252.h), never the process's ANSI code page.
 #include <string>
 #include <string_view>
 
 namespace setwright {
-
-inline constexpr unsigned kAnsiCodePage = 1252;
 
 // Undefined bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+0081 etc.; zero bytes stay.
 std::wstring ansiToWide(std::string_view ansi);

@@ -1,4 +1,3 @@
-#include "platform/ansi_text.h"
 #include "platform/host_paths.h"
 #include "platform/windows_text.h"
 
@@ -7,32 +6,7 @@
 namespace setwright {
 namespace {
 
-// Whatever the process's code page, the program's bytes are read as Windows-1252.
-TEST(WindowsText, EveryByteMapsAsWindows1252) {
-    struct Case {
-        std::string ansi;
-        std::u16string utf16;
-        std::string utf8;
-    };
-    const Case cases[] = {
-        {"plain", u"plain", "plain"},
-        {"\x80\x9F\xE9\xFF", u"\u20AC\u0178\u00E9\u00FF", "\u20AC\u0178\u00E9\u00FF"},
-        {"\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D",
-         "\u0081\u008D\u008F\u0090\u009D"},
-        {std::string("a\0b", 3), std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.ansi);
-        EXPECT_EQ(ansiToUtf16(c.ansi), c.utf16);
-        EXPECT_EQ(ansiToUtf8(c.ansi), c.utf8);
-        EXPECT_EQ(utf8ToAnsi(c.utf8), c.ansi);
-    }
-}
-
-TEST(WindowsText, CharactersOutsideWindows1252AreRefusedOrMarked) {
-    EXPECT_EQ(utf8ToAnsi("\u4E2D"), std::nullopt);
-    EXPECT_EQ(utf8ToAnsi("\xC3"), std::nullopt);   // cut off
-    EXPECT_EQ(utf8ToAnsi("\u0141"), std::nullopt); // no best-fit "L"
+TEST(WindowsText, CharactersOutsideWindows1252AreMarked) {
     EXPECT_EQ(wideToAnsi(L"x\u4E2Dy"), "x?y");
     std::string ansi;
     EXPECT_FALSE(wideToAnsiExactly(L"\u0141", ansi));
