@@ -14,8 +14,4 @@ HostLayout programHostLayout() {
     return layout;
 }
 
-std::filesystem::path hostPath(std::string_view windowsPath) {
-    return hostPath(programHostLayout(), windowsPath);
-}
-
 } // namespace setwright

@@ -3,14 +3,10 @@
 // with drive c: of its own made ready, install data included, whenever a path on it is used.
 #include "platform/host_paths.h"
 
-#include <filesystem>
-#include <string_view>
-
 namespace setwright {
 
-// HostLayout::fromEnvironment() with prepareOwnDriveC set to ensureOwnDriveC.
+// HostLayout::fromEnvironment() with prepareOwnDriveC set to ensureOwnDriveC. Read once, by the
+// program's start (ProgramServices in actions/program_services.h carries it from there).
 HostLayout programHostLayout();
-// The host path of a Windows path in the program's layout.
-std::filesystem::path hostPath(std::string_view windowsPath);
 
 } // namespace setwright

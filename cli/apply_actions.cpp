@@ -24,8 +24,9 @@ bool setAndLeave(const FieldAction& action, OptionValues& options, GammaStore& g
 
 } // namespace
 
-bool applyActions(const std::vector<FieldAction>& actions, OptionValues& options, GammaStore& gamma,
-                  std::string& ownAliases, char decimalSeparator, std::ostream& err) {
+bool applyActions(const HostLayout& layout, const std::vector<FieldAction>& actions,
+                  OptionValues& options, GammaStore& gamma, std::string& ownAliases,
+                  char decimalSeparator, std::ostream& err) {
     bool anyFailed = false;
     for (const FieldAction& action : actions) {
         switch (action.type) {
@@ -41,8 +42,8 @@ bool applyActions(const std::vector<FieldAction>& actions, OptionValues& options
             options.setChecked(action.field, false);
             break;
         case FieldAction::Type::Import:
-            if (importFile(action.text, action.typed, options, gamma, ownAliases, decimalSeparator,
-                           err)) {
+            if (importFile(layout, action.text, action.typed, options, gamma, ownAliases,
+                           decimalSeparator, err)) {
                 anyFailed = true;
             }
             break;

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace setwright {
+struct HostLayout;
+} // namespace setwright
+
 namespace setwright::cli {
 
 // Applies the actions in order. "--set" sets the text and then runs the field's check as if the
@@ -15,7 +19,8 @@ namespace setwright::cli {
 // keeps the text. "--import" reads a saved file the same way (cli/import_file.h); an alias
 // file's own aliases replace ownAliases. Returns whether any check failed or could not read its
 // text. Throws AppError for a file that cannot be read or is refused.
-bool applyActions(const std::vector<FieldAction>& actions, OptionValues& options, GammaStore& gamma,
-                  std::string& ownAliases, char decimalSeparator, std::ostream& err);
+bool applyActions(const HostLayout& layout, const std::vector<FieldAction>& actions,
+                  OptionValues& options, GammaStore& gamma, std::string& ownAliases,
+                  char decimalSeparator, std::ostream& err);
 
 } // namespace setwright::cli

@@ -1,5 +1,7 @@
 #include "cli/cli_app.h"
 
+#include "actions/program_layout.h"
+#include "actions/program_services.h"
 #include "cli/apply_actions.h"
 #include "cli/commands.h"
 #include "cli/parse_command_line.h"
@@ -50,7 +52,10 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
     std::string ownAliases; // what the custom-alias window would hold
     int status = kExitOk;
     try {
-        if (applyActions(request.actions, options, gamma, ownAliases, decimalSeparator, err)) {
+        // The environment is read here, once: the commands are handed what they work with.
+        ProgramServices services(programHostLayout());
+        if (applyActions(services.layout, request.actions, options, gamma, ownAliases,
+                         decimalSeparator, err)) {
             status = kExitFailedCheck;
         }
         CliContext context{options,
@@ -63,7 +68,8 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
                            decimalSeparator,
                            request.gameSpelling ? ConsoleSpelling::Game : ConsoleSpelling::Program,
                            request.gameProgram,
-                           ownAliases};
+                           ownAliases,
+                           services};
         const CliCommand* command = findCliCommand(request.command);
         if (command->run(context) != kExitOk) {
             status = kExitFailedCheck;

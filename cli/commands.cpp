@@ -77,9 +77,9 @@ void emitOutput(const CliContext& context, std::string_view bytes,
                 std::optional<SavedFileKind> mergeAs) {
     if (context.outputFile) {
         if (mergeAs && context.hasFlag("--merge")) {
-            mergeIntoOutputFile(*context.outputFile, bytes, *mergeAs);
+            mergeIntoOutputFile(context.services.layout, *context.outputFile, bytes, *mergeAs);
         } else {
-            writeOutputFile(*context.outputFile, bytes);
+            writeOutputFile(context.services.layout, *context.outputFile, bytes);
         }
         return;
     }

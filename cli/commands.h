@@ -1,6 +1,7 @@
 #pragma once
 // The command table. Each command is one small function; adding a command means adding a row
 // (and its function) to cliCommands().
+#include "actions/program_services.h"
 #include "cli/cli_request.h"
 #include "generators/console_settings.h"
 #include "generators/output_buffers.h"
@@ -32,6 +33,8 @@ struct CliContext {
     const std::optional<std::string>& gameProgram;
     // The player's own aliases read from alias files; "alias" adds them after the blocks.
     const std::string& ownAliases;
+    // The layout, registry and shortcut writer, made once for the run.
+    ProgramServices& services;
 
     bool hasFlag(std::string_view flag) const;
 };

@@ -8,6 +8,7 @@
 #include "generators/three_dfx_settings.h"
 #include "model/field_captions.h"
 #include "model/field_checks.h"
+#include "model/field_names.h"
 #include "model/option_catalogue.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ std::string writes(const FieldDefinition& field) {
         if (setting.field == field.name)
             return "3dfx " + std::string(setting.variable);
     }
-    if (field.name == "ComboBox7")
+    if (field.name == field::gamma)
         return "3dfx SST_RGAMMA, SST_GGAMMA or SST_BGAMMA";
     if (field.kind == FieldKind::RadioButton)
         return "selects the gamma colour";

@@ -1,6 +1,5 @@
 #include "cli/import_file.h"
 
-#include "actions/program_layout.h"
 #include "cli/locale_arguments.h"
 #include "model/app_error.h"
 #include "platform/host_paths.h"
@@ -35,9 +34,9 @@ std::string readBytes(const std::filesystem::path& hostFile, const std::string& 
 
 } // namespace
 
-bool importFile(const std::string& ansiPath, const std::string& typedPath, OptionValues& options,
-                GammaStore& gamma, std::string& ownAliases, char decimalSeparator,
-                std::ostream& err) {
+bool importFile(const HostLayout& layout, const std::string& ansiPath, const std::string& typedPath,
+                OptionValues& options, GammaStore& gamma, std::string& ownAliases,
+                char decimalSeparator, std::ostream& err) {
     const bool drivePath = namesDrivePath(ansiPath);
     const std::string& path = typedPath; // as the player typed it, in every message
     // On Windows a drive path is the host's own, taken as typed with every character of its name.
@@ -45,9 +44,10 @@ bool importFile(const std::string& ansiPath, const std::string& typedPath, Optio
         if (std::optional<std::string> problem =
                 refusedWindowsPath(kWindowsPathsAreHostPaths ? typedPath : ansiPath))
             throw AppError("Cannot open file " + path + ": " + *problem);
-    const std::string bytes = readBytes(
-        drivePath && !kWindowsPathsAreHostPaths ? hostPath(ansiPath) : pathAsTyped(typedPath),
-        path);
+    const std::string bytes =
+        readBytes(drivePath && !kWindowsPathsAreHostPaths ? hostPath(layout, ansiPath)
+                                                          : pathAsTyped(typedPath),
+                  path);
     SavedFileContent content;
     try {
         content = readSavedFile(bytes);

@@ -6,6 +6,10 @@
 #include <ostream>
 #include <string>
 
+namespace setwright {
+struct HostLayout;
+} // namespace setwright
+
 namespace setwright::cli {
 
 // Reads the file and applies its values as "--set" would, one by one. Lines it cannot place are
@@ -15,8 +19,8 @@ namespace setwright::cli {
 // not text or is none of the three kinds. A drive path such as c:\quake2\config.cfg (or
 // \config.cfg, on c:) is ansiPath read through the host's drive; anything else names a host file as
 // it was typed.
-bool importFile(const std::string& ansiPath, const std::string& typedPath, OptionValues& options,
-                GammaStore& gamma, std::string& ownAliases, char decimalSeparator,
-                std::ostream& err);
+bool importFile(const HostLayout& layout, const std::string& ansiPath, const std::string& typedPath,
+                OptionValues& options, GammaStore& gamma, std::string& ownAliases,
+                char decimalSeparator, std::ostream& err);
 
 } // namespace setwright::cli

@@ -1,7 +1,6 @@
 #include "cli/output_file.h"
 
 #include "actions/output_saving.h"
-#include "actions/program_layout.h"
 #include "cli/locale_arguments.h"
 #include "model/app_error.h"
 #include "platform/host_paths.h"
@@ -10,9 +9,9 @@
 namespace setwright::cli {
 
 // The same saving as the output window's buttons: a temporary file renamed over the target.
-void writeOutputFile(const OutputFile& file, std::string_view bytes) {
+void writeOutputFile(const HostLayout& layout, const OutputFile& file, std::string_view bytes) {
     if (namesDrivePath(file.ansi) && !kWindowsPathsAreHostPaths) {
-        saveText(programHostLayout(), file.ansi, bytes);
+        saveText(layout, file.ansi, bytes);
         return;
     }
     // On Windows a drive path is the host's own and is taken as typed, every character kept; it
@@ -23,9 +22,10 @@ void writeOutputFile(const OutputFile& file, std::string_view bytes) {
     saveTextToHostFile(pathAsTyped(file.typed), file.typed, bytes);
 }
 
-void mergeIntoOutputFile(const OutputFile& file, std::string_view bytes, SavedFileKind kind) {
+void mergeIntoOutputFile(const HostLayout& layout, const OutputFile& file, std::string_view bytes,
+                         SavedFileKind kind) {
     if (namesDrivePath(file.ansi)) {
-        mergeText(programHostLayout(), file.ansi, bytes, kind);
+        mergeText(layout, file.ansi, bytes, kind);
         return;
     }
     mergeTextIntoHostFile(pathAsTyped(file.typed), file.typed, bytes, kind);

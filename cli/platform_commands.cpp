@@ -1,11 +1,10 @@
 #include "cli/platform_commands.h"
 
-#include "actions/program_layout.h"
 #include "actions/startup_icons.h"
 #include "actions/stored_state.h"
 #include "generators/generators.h"
 #include "model/app_error.h"
-#include "platform/user_registry.h"
+#include "model/field_names.h"
 
 #include <memory>
 #include <optional>
@@ -27,29 +26,29 @@ private:
 } // namespace
 
 void writeStartupShortcuts(CliContext& context) {
-    const HostLayout layout = programHostLayout();
-    std::unique_ptr<Registry> registry = openUserRegistry(layout);
-    PBShellLink shellLink(*registry, layout);
-    std::optional<SettingsStore> heldStore;
+    ProgramServices& services = context.services;
+    const HostLayout& layout = services.layout;
     const std::vector<PlannedShortcut> plan = planStartupShortcuts(context.options);
-    const std::string gameFolder = context.options.text("Edit5");
+    const std::string gameFolder = context.options.text(field::gameFolder);
     std::unique_ptr<GameLaunchers> launchers;
     if (!plan.empty()) {
         // Found before anything is written: a named program that is missing stops the command.
-        const std::string named =
-            context.gameProgram ? *context.gameProgram : SettingsStore(*registry).gameProgram();
+        const std::string named = context.gameProgram
+                                      ? *context.gameProgram
+                                      : SettingsStore(*services.registry).gameProgram();
         launchers = launchersForThisHost(layout, named, layout.programSearchPath, gameFolder);
     }
-    makeStartupIcons(*registry, heldStore, shellLink, plan, gameFolder, launchers.get());
+    makeStartupIcons(*services.registry, services.heldStore, services.shellLink, plan, gameFolder,
+                     launchers.get());
     if (launchers && !launchers->haveGameProgram())
         context.err << noGameProgramMessage << '\n';
 }
 
 int runUninstallCommand(CliContext& context) {
-    std::unique_ptr<Registry> registry = openUserRegistry(programHostLayout());
-    std::optional<SettingsStore> heldStore;
+    ProgramServices& services = context.services;
     // Unlike the window, the command line does not call a failed removal done.
-    if (std::optional<std::string> failure = removeProgramKey(*registry, heldStore))
+    if (std::optional<std::string> failure =
+            removeProgramKey(*services.registry, services.heldStore))
         throw AppError(*failure);
     PrintedMessages(context.out).showPlainMessage(std::string(removedMessage));
     context.out.flush();

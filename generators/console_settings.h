@@ -3,6 +3,8 @@
 // block has always written, the name the game itself reads, and the field whose text is the value.
 // Anything that writes or reads these lines (the generator, a reader of saved files) uses this
 // table.
+#include "model/field_names.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -30,30 +32,30 @@ struct ConsoleSetting {
 // Letter case and the "saturatelightning" spelling of the program's names are part of the
 // files' expected content; the game's names are those its engine defines.
 inline constexpr std::array<ConsoleSetting, 22> kConsoleSettings = {{
-    {"Gl_dynamic", "gl_dynamic", "ComboBox32"},
-    {"Gl_ztrick", "gl_ztrick", "ComboBox17"},
-    {"Gl_skymip", "gl_skymip", "ComboBox15"},
-    {"Gl_flashblend", "gl_flashblend", "ComboBox12"},
-    {"Gl_Polyblend", "gl_polyblend", "ComboBox13"},
-    {"Gl_playermip", "gl_playermip", "ComboBox14"},
-    {"Gl_saturatelightning", "gl_saturatelighting", "ComboBox29"},
-    {"Gl_picmip", "gl_picmip", "ComboBox21"},
-    {"GL_texturemode", "gl_texturemode", "ComboBox16"},
-    {"Fov", "fov", "ComboBox11"},
-    {"Allowdownload", "allow_download", "ComboBox31"},
-    {"m_filter", "m_filter", "ComboBox18"},
-    {"Cl_maxfps", "cl_maxfps", "ComboBox30"},
-    {"Crosshair", "crosshair", "ComboBox10"},
-    {"Freelook", "freelook", "ComboBox19"},
-    {"M_pitch", "m_pitch", "ComboBox22"},
-    {"M_yaw", "m_yaw", "ComboBox23"},
+    {"Gl_dynamic", "gl_dynamic", field::dynamicLights},
+    {"Gl_ztrick", "gl_ztrick", field::zTrick},
+    {"Gl_skymip", "gl_skymip", field::skyMip},
+    {"Gl_flashblend", "gl_flashblend", field::flashBlend},
+    {"Gl_Polyblend", "gl_polyblend", field::polyBlend},
+    {"Gl_playermip", "gl_playermip", field::playerMip},
+    {"Gl_saturatelightning", "gl_saturatelighting", field::saturateLighting},
+    {"Gl_picmip", "gl_picmip", field::pictureMip},
+    {"GL_texturemode", "gl_texturemode", field::textureMode},
+    {"Fov", "fov", field::fieldOfView},
+    {"Allowdownload", "allow_download", field::allowDownload},
+    {"m_filter", "m_filter", field::mouseFilter},
+    {"Cl_maxfps", "cl_maxfps", field::maxFramesPerSecond},
+    {"Crosshair", "crosshair", field::crosshair},
+    {"Freelook", "freelook", field::freeLook},
+    {"M_pitch", "m_pitch", field::mousePitch},
+    {"M_yaw", "m_yaw", field::mouseYaw},
     // A cheat command that toggles, not a setting: no line of a config file can set it.
-    {"Notarget", "", "ComboBox24",
+    {"Notarget", "", field::noTarget,
      "// notarget is a cheat command, not a setting: type notarget in the console to toggle it"},
-    {"Scr_conspeed", "scr_conspeed", "ComboBox25"},
-    {"Scr_showturtle", "scr_showturtle", "ComboBox26"},
-    {"Sensitivity", "sensitivity", "ComboBox27"},
-    {"Sw_waterwarp", "sw_waterwarp", "ComboBox28"},
+    {"Scr_conspeed", "scr_conspeed", field::consoleSpeed},
+    {"Scr_showturtle", "scr_showturtle", field::showTurtle},
+    {"Sensitivity", "sensitivity", field::sensitivity},
+    {"Sw_waterwarp", "sw_waterwarp", field::waterWarp},
 }};
 
 // The block's last line, in either spelling.

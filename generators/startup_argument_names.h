@@ -2,6 +2,8 @@
 // The game's start-up arguments each field of the command-line page puts into a startup
 // shortcut ("+set hostname", "+gamemap", the deathmatch flags' "+dmflags"). The command line
 // names fields by them; the shortcut arguments themselves are built by startup_plan.cpp.
+#include "model/field_names.h"
+
 #include <array>
 #include <string_view>
 
@@ -15,31 +17,31 @@ struct StartupArgument {
 
 // clang-format off
 inline constexpr std::array<StartupArgument, 25> kStartupArguments = {{
-    {"CheckBox5", "wavonly", "+set wavonly"},
-    {"CheckBox4", "vid_fullscreen", "+set vid_fullscreen"},
-    {"ComboBox33", "sw_mode", "+set sw_mode"},
-    {"ComboBox34", "gl_mode", "+set gl_mode"},
-    {"ComboBox35", "dedicated", "+set dedicated"},
-    {"ComboBox36", "deathmatch", "+set deathmatch"},
-    {"Edit4", "cddir", "+set cddir"},
-    {"Edit5", "basedir", "+set basedir"},
-    {"Edit6", "maxclients", "+set maxclients"},
-    {"Edit7", "timelimit", "+set timelimit"},
-    {"Edit8", "fraglimit", "+set fraglimit"},
-    {"gamemap", "gamemap", "+gamemap"},
-    {"edit9", "hostname", "+set hostname"},
-    {"ComboBox20", "dmflags", "+dmflags"},
-    {"CheckBox6", "dmflags", "+dmflags"},
-    {"CheckBox7", "dmflags", "+dmflags"},
-    {"CheckBox8", "dmflags", "+dmflags"},
-    {"CheckBox9", "dmflags", "+dmflags"},
-    {"CheckBox10", "dmflags", "+dmflags"},
-    {"CheckBox11", "dmflags", "+dmflags"},
-    {"CheckBox12", "dmflags", "+dmflags"},
-    {"CheckBox13", "dmflags", "+dmflags"},
-    {"CheckBox14", "dmflags", "+dmflags"},
-    {"CheckBox16", "dmflags", "+dmflags"},
-    {"CheckBox17", "dmflags", "+dmflags"},
+    {field::waveSoundOnly, "wavonly", "+set wavonly"},
+    {field::fullScreen, "vid_fullscreen", "+set vid_fullscreen"},
+    {field::softwareMode, "sw_mode", "+set sw_mode"},
+    {field::openGlMode, "gl_mode", "+set gl_mode"},
+    {field::dedicatedServer, "dedicated", "+set dedicated"},
+    {field::deathmatch, "deathmatch", "+set deathmatch"},
+    {field::cdFolder, "cddir", "+set cddir"},
+    {field::gameFolder, "basedir", "+set basedir"},
+    {field::maxClients, "maxclients", "+set maxclients"},
+    {field::timeLimit, "timelimit", "+set timelimit"},
+    {field::fragLimit, "fraglimit", "+set fraglimit"},
+    {field::gameMap, "gamemap", "+gamemap"},
+    {field::hostName, "hostname", "+set hostname"},
+    {field::teamPlay, "dmflags", "+dmflags"},
+    {field::fallingDamage, "dmflags", "+dmflags"},
+    {field::weaponsStay, "dmflags", "+dmflags"},
+    {field::instantPowerUps, "dmflags", "+dmflags"},
+    {field::allowPowerUps, "dmflags", "+dmflags"},
+    {field::allowHealth, "dmflags", "+dmflags"},
+    {field::allowArmour, "dmflags", "+dmflags"},
+    {field::spawnFarthest, "dmflags", "+dmflags"},
+    {field::sameMap, "dmflags", "+dmflags"},
+    {field::forceRespawn, "dmflags", "+dmflags"},
+    {field::allowExit, "dmflags", "+dmflags"},
+    {field::infiniteAmmunition, "dmflags", "+dmflags"},
 }};
 // clang-format on
 

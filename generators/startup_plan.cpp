@@ -1,5 +1,6 @@
 #include "generators/generators.h"
 #include "generators/startup_arguments.h"
+#include "model/field_names.h"
 #include "model/text_order.h"
 
 #include <array>
@@ -18,17 +19,17 @@ struct FlagBit {
 // The game's dmflags bits. A value is a set of bits, so clearing a bit that is not set changes
 // nothing and the value never turns negative.
 constexpr std::array<FlagBit, 11> kFlagBits = {{
-    {"CheckBox6", 8, false},     // falling damage
-    {"CheckBox7", 4, true},      // weapons stay
-    {"CheckBox8", 16, true},     // instant power-ups
-    {"CheckBox9", 2, false},     // allow power-ups
-    {"CheckBox10", 1, false},    // allow health
-    {"CheckBox11", 2048, false}, // allow armour
-    {"CheckBox12", 512, true},   // spawn farthest
-    {"CheckBox13", 32, true},    // same map
-    {"CheckBox14", 1024, true},  // force respawn
-    {"CheckBox16", 4096, true},  // allow exit
-    {"CheckBox17", 8192, true},  // infinite ammunition
+    {field::fallingDamage, 8, false},
+    {field::weaponsStay, 4, true},
+    {field::instantPowerUps, 16, true},
+    {field::allowPowerUps, 2, false},
+    {field::allowHealth, 1, false},
+    {field::allowArmour, 2048, false},
+    {field::spawnFarthest, 512, true},
+    {field::sameMap, 32, true},
+    {field::forceRespawn, 1024, true},
+    {field::allowExit, 4096, true},
+    {field::infiniteAmmunition, 8192, true},
 }};
 
 StartupCommand setCommand(std::string_view setting, std::string value) {
@@ -49,23 +50,23 @@ struct CommonCommands {
 
 CommonCommands workOutCommands(const OptionReader& options) {
     CommonCommands c;
-    if (options.isChecked("CheckBox5"))
+    if (options.isChecked(field::waveSoundOnly))
         c.sound = setCommand("wavonly", "1");
-    c.screen = setCommand("vid_fullscreen", options.isChecked("CheckBox4") ? "1" : "0");
+    c.screen = setCommand("vid_fullscreen", options.isChecked(field::fullScreen) ? "1" : "0");
     // Any software mode switches the renderer to mode 0, whatever the box says.
-    if (sortsAfter(options.text("ComboBox33"), "0"))
+    if (sortsAfter(options.text(field::softwareMode), "0"))
         c.softwareMode = setCommand("sw_mode", "0");
-    const std::string glMode = options.text("ComboBox34");
+    const std::string glMode = options.text(field::openGlMode);
     if (glMode == "1" || glMode == "2" || glMode == "3")
         c.glMode = setCommand("gl_mode", glMode);
-    c.dedicatedFlag = options.text("ComboBox35") == "1";
+    c.dedicatedFlag = options.text(field::dedicatedServer) == "1";
     if (c.dedicatedFlag)
         c.dedicated = setCommand("dedicated", "1");
-    c.deathmatchFlag = options.text("ComboBox36") == "1";
+    c.deathmatchFlag = options.text(field::deathmatch) == "1";
     if (c.deathmatchFlag)
         c.deathmatch = setCommand("deathmatch", "1");
-    c.cdFolder = setFieldCommand(options, "cddir", "Edit4");
-    c.gameFolder = setFieldCommand(options, "basedir", "Edit5");
+    c.cdFolder = setFieldCommand(options, "cddir", field::cdFolder);
+    c.gameFolder = setFieldCommand(options, "basedir", field::gameFolder);
     return c;
 }
 
@@ -83,11 +84,11 @@ struct ServerCommands {
 };
 
 ServerCommands workOutServerCommands(const OptionReader& options) {
-    return {setFieldCommand(options, "maxclients", "Edit6"),
-            setFieldCommand(options, "timelimit", "Edit7"),
-            setFieldCommand(options, "fraglimit", "Edit8"),
-            {"+gamemap", engineMapArgument("gamemap", options.text("gamemap"))},
-            setFieldCommand(options, "hostname", "edit9")};
+    return {setFieldCommand(options, "maxclients", field::maxClients),
+            setFieldCommand(options, "timelimit", field::timeLimit),
+            setFieldCommand(options, "fraglimit", field::fragLimit),
+            {"+gamemap", engineMapArgument(field::gameMap, options.text(field::gameMap))},
+            setFieldCommand(options, "hostname", field::hostName)};
 }
 
 std::vector<StartupCommand> fullCommands(const CommonCommands& c, const StartupCommand& dedicated,
@@ -107,7 +108,7 @@ PlannedShortcut plannedShortcut(ShortcutKind kind, const std::vector<StartupComm
 
 std::int32_t deathmatchFlags(const OptionReader& options) {
     std::int32_t flags = 0;
-    const std::string teamPlay = options.text("ComboBox20");
+    const std::string teamPlay = options.text(field::teamPlay);
     // No armour, no falling damage, no power-ups, no health; plus teams by skin or by model.
     if (teamPlay == "Disabled") {
         flags = 2059;

@@ -1,5 +1,6 @@
 #include "model/field_checks.h"
 
+#include "model/field_names.h"
 #include "model/number_reading.h"
 #include "model/text_order.h"
 
@@ -32,13 +33,13 @@ FieldCheck exactSet(std::string_view field, std::vector<std::string_view> allowe
 }
 
 std::optional<GammaColour> selectedColour(const OptionReader& values) {
-    if (values.isChecked("RadioButton1")) {
+    if (values.isChecked(field::gammaRed)) {
         return GammaColour::Red;
     }
-    if (values.isChecked("RadioButton2")) {
+    if (values.isChecked(field::gammaGreen)) {
         return GammaColour::Green;
     }
-    if (values.isChecked("RadioButton3")) {
+    if (values.isChecked(field::gammaBlue)) {
         return GammaColour::Blue;
     }
     return std::nullopt;
@@ -129,7 +130,7 @@ LeaveOutcome runLeaveCheck(std::string_view field, OptionWriter& values, GammaSt
         values.setText(field, std::string(check->reset));
         outcome = LeaveOutcome::Reset;
     }
-    if (field == "ComboBox7") {
+    if (field == field::gamma) {
         // The gamma box is the only way the player's gamma reaches the store: the colour that
         // counts is the one selected now.
         if (const auto colour = selectedColour(values)) {

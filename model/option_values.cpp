@@ -1,6 +1,7 @@
 #include "model/option_values.h"
 
 #include "model/app_error.h"
+#include "model/field_names.h"
 #include "model/option_catalogue.h"
 
 #include <array>
@@ -21,8 +22,8 @@ bool hasText(const FieldDefinition& field) {
     return field.kind == FieldKind::ChoiceBox || field.kind == FieldKind::TextField;
 }
 
-constexpr std::array<std::string_view, 3> kRadioButtons = {"RadioButton1", "RadioButton2",
-                                                           "RadioButton3"};
+constexpr std::array<std::string_view, 3> kRadioButtons = {field::gammaRed, field::gammaGreen,
+                                                           field::gammaBlue};
 
 } // namespace
 

@@ -21,7 +21,9 @@ public:
 
     FileHandle() = default;
     explicit FileHandle(Native handle) : handle_(handle) {}
-    ~FileHandle() { reset(); }
+    ~FileHandle() {
+        reset();
+    }
     FileHandle(FileHandle&& other) noexcept : handle_(other.release()) {}
     FileHandle& operator=(FileHandle&& other) noexcept {
         reset(other.release());
@@ -30,9 +32,15 @@ public:
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
 
-    Native get() const { return handle_; }
-    bool valid() const { return handle_ != invalid(); }
-    Native release() { return std::exchange(handle_, invalid()); }
+    Native get() const {
+        return handle_;
+    }
+    bool valid() const {
+        return handle_ != invalid();
+    }
+    Native release() {
+        return std::exchange(handle_, invalid());
+    }
     // Closes what it holds (a failure unseen) and takes handle.
     void reset(Native handle = invalid()) {
         if (valid())
@@ -40,15 +48,25 @@ public:
         handle_ = handle;
     }
     // Closes now; false when closing failed (errno or GetLastError() says why).
-    bool close() { return !valid() || closeNative(release()); }
+    bool close() {
+        return !valid() || closeNative(release());
+    }
 
 private:
 #ifdef _WIN32
-    static Native invalid() { return INVALID_HANDLE_VALUE; }
-    static bool closeNative(Native handle) { return CloseHandle(handle) != 0; }
+    static Native invalid() {
+        return INVALID_HANDLE_VALUE;
+    }
+    static bool closeNative(Native handle) {
+        return CloseHandle(handle) != 0;
+    }
 #else
-    static Native invalid() { return -1; }
-    static bool closeNative(Native handle) { return ::close(handle) == 0; }
+    static Native invalid() {
+        return -1;
+    }
+    static bool closeNative(Native handle) {
+        return ::close(handle) == 0;
+    }
 #endif
 
     Native handle_ = invalid();

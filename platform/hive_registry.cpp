@@ -114,7 +114,8 @@ public:
         // A file that grows while it is read stops at one byte past the limit.
         while (bytes.size() <= maxHiveSize) {
             const std::size_t want = std::min(sizeof buffer, maxHiveSize + 1 - bytes.size());
-            const ssize_t got = ::pread(file_.get(), buffer, want, static_cast<off_t>(bytes.size()));
+            const ssize_t got =
+                ::pread(file_.get(), buffer, want, static_cast<off_t>(bytes.size()));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)

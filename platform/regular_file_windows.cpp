@@ -1,6 +1,5 @@
-#include "platform/regular_file.h"
-
 #include "platform/file_handle.h"
+#include "platform/regular_file.h"
 
 #include <algorithm>
 #include <windows.h>

@@ -3,6 +3,7 @@
 #include "generators/three_dfx_settings.h"
 #include "model/app_error.h"
 #include "model/field_checks.h"
+#include "model/field_names.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ ImportReport applySavedFile(const SavedFileContent& content, OptionWriter& value
             report.set.push_back(found.field);
     }
 
-    const FieldCheck& gammaCheck = *findFieldCheck("ComboBox7");
+    const FieldCheck& gammaCheck = *findFieldCheck(field::gamma);
     for (const FoundGamma& found : content.gamma) {
         if (passesCheck(gammaCheck, found.text, decimalSeparator)) {
             gamma.setSlot(found.colour, found.text);

@@ -2,6 +2,7 @@
 
 #include "generators/three_dfx_settings.h"
 #include "model/field_captions.h"
+#include "model/field_names.h"
 
 #include <algorithm>
 
@@ -40,11 +41,11 @@ std::string counted(std::size_t n, std::string_view one, std::string_view many) 
 std::string gammaCaption(GammaColour colour) {
     switch (colour) {
     case GammaColour::Red:
-        return std::string(fieldCaption("RadioButton1"));
+        return std::string(fieldCaption(field::gammaRed));
     case GammaColour::Green:
-        return std::string(fieldCaption("RadioButton2"));
+        return std::string(fieldCaption(field::gammaGreen));
     case GammaColour::Blue:
-        return std::string(fieldCaption("RadioButton3"));
+        return std::string(fieldCaption(field::gammaBlue));
     }
     return {};
 }
@@ -77,7 +78,7 @@ std::string readableFieldName(std::string_view field) {
         return std::string(caption);
     for (const ThreeDfxSetting& setting : kThreeDfxSettings) {
         if (setting.variable == field && setting.gamma)
-            return std::string(trimmedFieldCaption("ComboBox7")) + ", " +
+            return std::string(trimmedFieldCaption(field::gamma)) + ", " +
                    gammaCaption(*setting.gamma);
     }
     return std::string(field);

@@ -1,7 +1,7 @@
 #include "ui/file_import.h"
 
-#include "actions/program_layout.h"
 #include "model/app_error.h"
+#include "model/field_names.h"
 #include "platform/host_paths.h"
 #include "platform/regular_file.h"
 #include "reader/apply_saved_file.h"
@@ -46,22 +46,23 @@ QStringList droppedFiles(const QMimeData* data) {
 
 // The file as the player knows it: "c:\\quake2\\config.cfg" for a file on a drive, otherwise
 // the host's own path.
-std::string shownPath(const QString& hostPath) {
+std::string shownPath(const HostLayout& layout, const QString& hostPath) {
     const std::filesystem::path path(hostPath.toStdString());
-    if (const std::optional<std::string> windows = windowsPathOf(programHostLayout(), path))
+    if (const std::optional<std::string> windows = windowsPathOf(layout, path))
         return *windows;
     return toAnsi(QDir::toNativeSeparators(hostPath));
 }
 
 // For a message about a file on a drive: where that file is on this computer.
-std::string hostDetail(const QString& hostPath) {
+std::string hostDetail(const HostLayout& layout, const QString& hostPath) {
     const std::string native = toAnsi(QDir::toNativeSeparators(hostPath));
-    return shownPath(hostPath) == native ? std::string() : "\n(on this computer: " + native + ")";
+    return shownPath(layout, hostPath) == native ? std::string()
+                                                 : "\n(on this computer: " + native + ")";
 }
 
-std::string readBytes(const QString& hostPath) {
-    const std::string shown = shownPath(hostPath);
-    const std::string detail = hostDetail(hostPath);
+std::string readBytes(const HostLayout& layout, const QString& hostPath) {
+    const std::string shown = shownPath(layout, hostPath);
+    const std::string detail = hostDetail(layout, hostPath);
     try {
         return readRegularFile(QFileInfo(hostPath).filesystemFilePath(), kMaxSavedFileSize);
     } catch (const RegularFileError& error) {
@@ -97,8 +98,10 @@ QString openDialogFolder(const std::filesystem::path& gameFolder) {
 
 } // namespace
 
-FileImport::FileImport(QWidget& window, WidgetOptions& options, Dialogs& dialogs, GammaStore& gamma)
-    : QObject(&window), window_(window), options_(options), dialogs_(dialogs), gamma_(gamma) {
+FileImport::FileImport(QWidget& window, WidgetOptions& options, Dialogs& dialogs, GammaStore& gamma,
+                       const HostLayout& layout)
+    : QObject(&window), window_(window), options_(options), dialogs_(dialogs), gamma_(gamma),
+      layout_(layout) {
     auto* open = new QShortcut(QKeySequence::Open, &window);
     connect(open, &QShortcut::activated, this, &FileImport::openFiles);
     window.setAcceptDrops(true);
@@ -114,7 +117,8 @@ void FileImport::setCustomAliasWindow(std::function<TForm3*()> window) {
 void FileImport::openFiles() {
     QStringList chosen;
     guarded(&window_, dialogs_, [&] {
-        const QString folder = openDialogFolder(hostPath(options_.text("Edit5")));
+        const QString folder =
+            openDialogFolder(hostPath(layout_, options_.text(field::gameFolder)));
         chosen = dialogs_.askOpenFileNames(&window_, OpenRequest{kOpenTitle, kOpenFilter, folder});
     });
     importFiles(chosen);
@@ -126,13 +130,13 @@ void FileImport::importFiles(const QStringList& hostPaths) {
 }
 
 void FileImport::importFile(const QString& hostPath) {
-    const std::string bytes = readBytes(hostPath);
+    const std::string bytes = readBytes(layout_, hostPath);
     SavedFileContent content;
     try {
         content = readSavedFile(bytes);
     } catch (const AppError& error) {
-        throw AppError("Cannot import " + shownPath(hostPath) + ": " + error.what() +
-                       hostDetail(hostPath));
+        throw AppError("Cannot import " + shownPath(layout_, hostPath) + ": " + error.what() +
+                       hostDetail(layout_, hostPath));
     }
     const ImportReport report =
         applySavedFile(content, options_, gamma_, systemDecimalSeparator(),
@@ -144,8 +148,8 @@ void FileImport::importFile(const QString& hostPath) {
     const bool ownAliasesTaken = customAlias != nullptr;
     if (ownAliasesTaken)
         customAlias->setTypedText(content.ownAliases);
-    dialogs_.showReport(
-        &window_, fromAnsi(readBackReport(shownPath(hostPath), content, report, ownAliasesTaken)));
+    dialogs_.showReport(&window_, fromAnsi(readBackReport(shownPath(layout_, hostPath), content,
+                                                          report, ownAliasesTaken)));
 }
 
 bool FileImport::eventFilter(QObject* watched, QEvent* event) {

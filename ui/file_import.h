@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace setwright {
+struct HostLayout;
+} // namespace setwright
+
 namespace setwright::ui {
 
 class TForm3;
@@ -20,7 +24,8 @@ class FileImport : public QObject {
 
 public:
     // Hooks Ctrl+O and dropping files onto the window; the window owns this object.
-    FileImport(QWidget& window, WidgetOptions& options, Dialogs& dialogs, GammaStore& gamma);
+    FileImport(QWidget& window, WidgetOptions& options, Dialogs& dialogs, GammaStore& gamma,
+               const HostLayout& layout);
 
     // Where the own aliases of an imported file go (the custom-alias window, built if need be).
     void setCustomAliasWindow(std::function<TForm3*()> window);
@@ -40,6 +45,7 @@ private:
     WidgetOptions& options_;
     Dialogs& dialogs_;
     GammaStore& gamma_;
+    const HostLayout& layout_;
     std::function<TForm3*()> customAlias_;
 };
 

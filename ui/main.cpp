@@ -1,5 +1,7 @@
 // The program's start: the application title, the main window (it builds the output window and
 // the custom-alias window when first needed) and the event loop until the main window is closed.
+#include "actions/program_layout.h"
+#include "actions/program_services.h"
 #include "model/gamma_store.h"
 #include "platform/process_setup.h"
 #include "ui/app_start.h"
@@ -80,7 +82,9 @@ int takeScreenshots(int argc, char** argv, const char* folder, int dpi) {
     setwright::ui::SetwrightApplication app(argc, argv);
     QDir::setCurrent(previousFolder);
     try {
-        for (const QString& file : setwright::ui::renderScreenshots(target))
+        // The environment is read once the temporary home is set.
+        setwright::ProgramServices services(setwright::programHostLayout());
+        for (const QString& file : setwright::ui::renderScreenshots(target, services))
             std::printf("%s\n", qPrintable(file));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "setwright: %s\n", e.what());
@@ -107,9 +111,11 @@ int main(int argc, char** argv) {
     app.setWindowIcon(programIcon());
     QtDialogs dialogs;
     setwright::GammaStore gamma; // lives until the program ends
+    // The environment is read here, once: the windows are handed what they work with.
+    setwright::ProgramServices services(setwright::programHostLayout());
 
     // Runs FormCreate; builds the output and custom-alias windows when first needed.
-    TForm1 form1(dialogs, gamma);
+    TForm1 form1(dialogs, gamma, services);
 
     quitWhenClosed(form1);
     if (args.quitAfterFirstPaint)

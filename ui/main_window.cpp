@@ -4,7 +4,7 @@
 // in main_window_handlers.cpp, the checks on leaving a field in main_window_field_checks.cpp.
 #include "ui/main_window.h"
 
-#include "actions/program_layout.h"
+#include "actions/program_services.h"
 #include "ui/animation/animate2.h"
 #include "ui/app_start.h"
 #include "ui/custom_alias_window.h"
@@ -51,12 +51,12 @@ public:
 
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* parent)
+TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, StartUp startUp,
+               QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      layout_(programHostLayout()), registry_(openUserRegistry(layout_)),
-      PBShellLink1(*registry_, layout_), dialogs_(dialogs), gamma_(gamma),
+      PBShellLink1(services.shellLink), dialogs_(dialogs), gamma_(gamma), services_(services),
       scale_(Scale::forWidget(*this).factor()) {
     useStandInFonts();
     const Scale scale(scale_);
@@ -71,7 +71,7 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
         for (const auto& row : pages[static_cast<std::size_t>(i)].rows)
             pageOfControl_.emplace(row.name, i);
     options_.onMissingField([this](std::string_view field) { ensurePageOf(field); });
-    fileImport_ = new FileImport(*this, options_, dialogs_, gamma_);
+    fileImport_ = new FileImport(*this, options_, dialogs_, gamma_, services_.layout);
     fileImport_->setCustomAliasWindow([this] {
         requireWindows();
         return form3_.data();
@@ -101,7 +101,9 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
     pagesReady_ = true;
     ensurePage(0);
 
-    Animate2 = new ui::Animate2(this);
+    Animate2 = new ui::Animate2(this, [&layout = services_.layout](const std::string& path) {
+        return hostPath(layout, path);
+    });
     Animate2->setObjectName(QStringLiteral("Animate2"));
     Animate2->move(scale.px(kAnimationLeft), scale.px(kAnimationTop));
     Animate2->raise();
@@ -112,6 +114,10 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp, QWidget* pa
 
     if (startUp == StartUp::Run)
         FormCreate();
+}
+
+const std::string& TForm1::installFolder() const {
+    return services_.installFolder;
 }
 
 TForm1::~TForm1() {

@@ -3,12 +3,8 @@
 // pages, and the checks that run when the player leaves a checked choice box. Its sources:
 // main_window.cpp (frame, pages, tab order), main_window_page_building.cpp (the controls),
 // main_window_handlers.cpp (buttons and start-up), main_window_field_checks.cpp (leave checks).
-#include "actions/settings_store.h"
-#include "actions/shell_link.h"
 #include "generators/console_settings.h"
 #include "model/gamma_store.h"
-#include "platform/host_paths.h"
-#include "platform/user_registry.h"
 #include "ui/dialogs.h"
 #include "ui/error_guard.h"
 #include "ui/main_window_pages.h"
@@ -20,7 +16,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +28,11 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
+namespace setwright {
+class PBShellLink;
+struct ProgramServices;
+} // namespace setwright
+
 namespace setwright::ui {
 
 class Animate2;
@@ -43,18 +43,15 @@ class TForm3;
 class TForm1 : public QWidget {
     Q_OBJECT
 
-    // The registry and where it lives come first: the shortcut writer is built from them.
-    HostLayout layout_;
-    std::unique_ptr<Registry> registry_;
-
 public:
     // Skip leaves out the start-up (stored state, first start, animation), for screenshots.
     enum class StartUp { Run, Skip };
 
     // Builds the window and runs FormCreate (unless skipped). An error in FormCreate is shown and
-    // the window is still built.
-    TForm1(Dialogs& dialogs, GammaStore& gamma, StartUp startUp = StartUp::Run,
-           QWidget* parent = nullptr);
+    // the window is still built. The services (layout, registry, shortcut writer, settings store)
+    // are the program's, made by main.
+    TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services,
+           StartUp startUp = StartUp::Run, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The output window and the custom-alias window, created after this one. Without them the
@@ -72,7 +69,7 @@ public:
     // about to show or when a field or control of theirs is asked for.
     bool isPageBuilt(int index) const { return built_[static_cast<std::size_t>(index)]; }
     WidgetOptions& options() { return options_; }
-    const std::string& installFolder() const { return installFolder_; }
+    const std::string& installFolder() const;
     // The layout scale this window was built with.
     double scaleFactor() const { return scale_; }
 
@@ -89,7 +86,7 @@ public:
     QPushButton* Button6 = nullptr;
     QCheckBox* CheckBox21 = nullptr; // "Game spelling" on the console page
     ui::Animate2* Animate2 = nullptr;
-    PBShellLink PBShellLink1;
+    PBShellLink& PBShellLink1; // the program's shortcut writer
 
     void FormCreate();
     void Button1Click();
@@ -136,6 +133,7 @@ private:
 
     Dialogs& dialogs_;
     GammaStore& gamma_;
+    ProgramServices& services_;
     double scale_;
     WidgetOptions options_;
     std::map<std::string, QWidget*, std::less<>> controls_;
@@ -151,9 +149,7 @@ private:
     Qt::FocusReason lastFocusInReason_ = Qt::OtherFocusReason;
     QPointer<QAbstractButton> replayClick_;
 
-    std::optional<SettingsStore> heldStore_; // the settings store opened last
-    bool gameSpellingAtStart_ = false;       // as stored, for CheckBox21 when its page is built
-    std::string installFolder_;
+    bool gameSpellingAtStart_ = false; // as stored, for CheckBox21 when its page is built
     QPointer<TForm2> form2_;
     QPointer<TForm3> form3_;
     std::unique_ptr<TForm2> ownForm2_; // built on first need when none was handed over

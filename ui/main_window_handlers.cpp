@@ -1,9 +1,11 @@
 // What the main window's buttons do, and its start-up.
+#include "actions/program_services.h"
 #include "actions/settings_store.h"
 #include "actions/startup_icons.h"
 #include "actions/stored_state.h"
 #include "generators/generators.h"
 #include "model/app_error.h"
+#include "model/field_names.h"
 #include "ui/animation/animate2.h"
 #include "ui/custom_alias_window.h"
 #include "ui/file_import.h"
@@ -25,7 +27,8 @@ void TForm1::setCustomAliasWindow(TForm3* form) {
 
 void TForm1::requireWindows() {
     if (!form2_ && !form3_ && !ownForm2_) {
-        ownForm2_ = std::make_unique<TForm2>(dialogs_, [this] { return options_.text("Edit5"); });
+        ownForm2_ = std::make_unique<TForm2>(dialogs_, services_.layout,
+                                             [this] { return options_.text(field::gameFolder); });
         ownForm3_ = std::make_unique<TForm3>(ownForm2_->buffers());
         setOutputWindow(ownForm2_.get());
         setCustomAliasWindow(ownForm3_.get());
@@ -67,13 +70,14 @@ private:
 void TForm1::FormCreate() {
     run([this] {
         DialogInstallFolderPrompt prompt(dialogs_);
-        runStartUp(*registry_, heldStore_, PBShellLink1, prompt, *Animate2, installFolder_);
+        runStartUp(*services_.registry, services_.heldStore, PBShellLink1, prompt, *Animate2,
+                   services_.installFolder);
     });
     // Also after a start-up that stopped at the clip; not when the registry could not be read
     // at all (that was shown already).
     run([this] {
-        if (heldStore_)
-            gameSpellingAtStart_ = heldStore_->gameSpelling();
+        if (services_.heldStore)
+            gameSpellingAtStart_ = services_.heldStore->gameSpelling();
         if (CheckBox21)
             CheckBox21->setChecked(gameSpellingAtStart_);
     });
@@ -94,8 +98,8 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
     run([this] {
-        makeStartupIcons(*registry_, heldStore_, PBShellLink1, planStartupShortcuts(options_),
-                         options_.text("Edit5"));
+        makeStartupIcons(*services_.registry, services_.heldStore, PBShellLink1,
+                         planStartupShortcuts(options_), options_.text(field::gameFolder));
     });
 }
 
@@ -126,13 +130,13 @@ void TForm1::Button5Click() {
 void TForm1::Button6Click() {
     run([this] {
         DialogPlainMessages messages(dialogs_, this);
-        runPartialUninstall(*registry_, heldStore_, messages);
+        runPartialUninstall(*services_.registry, services_.heldStore, messages);
     });
     // The tick shows what is stored now: nothing once the key is gone (a store is opened only
     // when the key is still there, so that looking does not make it again).
     run([this] {
-        gameSpellingAtStart_ =
-            registry_->keyExists(programKey) && SettingsStore(*registry_).gameSpelling();
+        gameSpellingAtStart_ = services_.registry->keyExists(programKey) &&
+                               SettingsStore(*services_.registry).gameSpelling();
         if (CheckBox21)
             CheckBox21->setChecked(gameSpellingAtStart_);
     });
@@ -142,8 +146,8 @@ void TForm1::CheckBox21Click() {
     run([this] {
         // A store of its own, as for every shortcut: one whose key could not be opened before
         // gets another chance, and after Partial Uninstall the program key comes back.
-        heldStore_.emplace(*registry_);
-        heldStore_->setGameSpelling(CheckBox21->isChecked());
+        services_.heldStore.emplace(*services_.registry);
+        services_.heldStore->setGameSpelling(CheckBox21->isChecked());
     });
 }
 

@@ -1,6 +1,7 @@
 // The main window's pages built from their tables: the black panel with the backdrop picture,
 // then every control of the page with its place, font, colours, hint and field.
 #include "model/field_checks.h"
+#include "model/field_names.h"
 #include "model/option_catalogue.h"
 #include "ui/black_panel.h"
 #include "ui/choice_box.h"
@@ -234,7 +235,7 @@ void TForm1::connectButton(std::string_view name, QPushButton* button) {
 }
 
 void TForm1::connectTickBox(std::string_view name, QAbstractButton* box) {
-    if (name != "CheckBox21")
+    if (name != field::gameSpelling)
         return;
     CheckBox21 = static_cast<QCheckBox*>(box);
     CheckBox21->setChecked(gameSpellingAtStart_);

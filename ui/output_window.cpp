@@ -1,8 +1,8 @@
 #include "ui/output_window.h"
 
 #include "actions/output_saving.h"
-#include "actions/program_layout.h"
 #include "model/app_error.h"
+#include "platform/host_paths.h"
 #include "ui/black_panel.h"
 #include "ui/deferred_icon.h"
 #include "ui/error_guard.h"
@@ -101,13 +101,12 @@ QString hostPathText(const std::filesystem::path& path) {
 }
 
 // The dialog's folder: the game folder as the player typed it.
-QString gameFolder(const std::string& gameFolderText) {
-    return hostPathText(hostPath(gameFolderText));
+QString gameFolder(const std::filesystem::path& folder) {
+    return hostPathText(folder);
 }
 
 // The game's own folder baseq2 inside the game folder where it exists, else the game folder.
-QString gameFolderBaseq2(const std::string& gameFolderText) {
-    const std::filesystem::path folder = hostPath(gameFolderText);
+QString gameFolderBaseq2(const std::filesystem::path& folder) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder / "baseq2", ec))
         return hostPathText(folder / "baseq2");
@@ -126,8 +125,10 @@ std::string savePathArgument(const QString& chosenPath) {
 
 } // namespace
 
-TForm2::TForm2(Dialogs& dialogs, std::function<std::string()> gameFolderText, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), gameFolderText_(std::move(gameFolderText)) {
+TForm2::TForm2(Dialogs& dialogs, const HostLayout& layout,
+               std::function<std::string()> gameFolderText, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), layout_(layout),
+      gameFolderText_(std::move(gameFolderText)) {
     const Scale scale = Scale::forWidget(*this);
     setWindowTitle(QStringLiteral("Setwright for Quake2"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -224,12 +225,13 @@ void TForm2::refreshViews() {
     Memo1->setPlainText(aliasLinesForDisplay(buffers_.aliasText()));
 }
 
-void TForm2::saveThrough(SaveDialogSettings& dialog, SavedFileKind kind, const std::string& text,
-                         const std::function<QString(const std::string&)>& initialFolder) {
+void TForm2::saveThrough(
+    SaveDialogSettings& dialog, SavedFileKind kind, const std::string& text,
+    const std::function<QString(const std::filesystem::path&)>& initialFolder) {
     // Marked to close before the dialog runs: the window closes whatever the save step does.
     setResult(QDialog::Accepted);
     guarded(this, dialogs_, [&] {
-        dialog.initialFolder = initialFolder(gameFolderText_());
+        dialog.initialFolder = initialFolder(hostPath(layout_, gameFolderText_()));
         const std::optional<QString> chosen = dialogs_.askSaveFileName(
             this, SaveRequest{dialog.title, dialog.defaultSuffix, dialog.fileName, dialog.filter,
                               dialog.initialFolder});
@@ -237,10 +239,10 @@ void TForm2::saveThrough(SaveDialogSettings& dialog, SavedFileKind kind, const s
             return;
         dialog.fileName = *chosen;
         const std::string path = savePathArgument(*chosen);
-        if (fileHoldsPlayerLines(hostPath(path), kind)) {
+        if (fileHoldsPlayerLines(hostPath(layout_, path), kind)) {
             switch (dialogs_.askMergeOrReplace(this, QDir::toNativeSeparators(*chosen))) {
             case SaveChoice::Merge:
-                mergeText(programHostLayout(), path, text, kind);
+                mergeText(layout_, path, text, kind);
                 return;
             case SaveChoice::Cancel:
                 return;
@@ -248,7 +250,7 @@ void TForm2::saveThrough(SaveDialogSettings& dialog, SavedFileKind kind, const s
                 break;
             }
         }
-        saveText(programHostLayout(), path, text);
+        saveText(layout_, path, text);
     });
     done(QDialog::Accepted);
 }

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,10 @@ class QKeyEvent;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace setwright {
+struct HostLayout;
+} // namespace setwright
 
 namespace setwright::ui {
 
@@ -36,8 +41,8 @@ class TForm2 : public QDialog {
 
 public:
     // gameFolderText gives the current text of the main window's game folder field (Edit5),
-    // read anew at every save.
-    TForm2(Dialogs& dialogs, std::function<std::string()> gameFolderText,
+    // read anew at every save; layout is where the saved files' Windows paths lie on this host.
+    TForm2(Dialogs& dialogs, const HostLayout& layout, std::function<std::string()> gameFolderText,
            QWidget* parent = nullptr);
 
     OutputBuffers& buffers() { return buffers_; }
@@ -81,12 +86,13 @@ protected:
 private:
     // Runs one save dialog and writes text to the chosen file; a file holding lines of the
     // player's own may keep them (the merge question). The window closes afterwards whatever
-    // happened. initialFolder gives the dialog's folder from the game folder's text.
+    // happened. initialFolder gives the dialog's folder from the game folder on this host.
     void saveThrough(SaveDialogSettings& dialog, SavedFileKind kind, const std::string& text,
-                     const std::function<QString(const std::string&)>& initialFolder);
+                     const std::function<QString(const std::filesystem::path&)>& initialFolder);
     void refreshViews();
 
     Dialogs& dialogs_;
+    const HostLayout& layout_;
     std::function<std::string()> gameFolderText_;
     OutputBuffers buffers_;
     ConsoleSpelling consoleSpelling_ = ConsoleSpelling::Program;

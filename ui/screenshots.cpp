@@ -1,7 +1,9 @@
 #include "ui/screenshots.h"
 
+#include "actions/program_services.h"
 #include "generators/generators.h"
 #include "model/app_error.h"
+#include "model/field_names.h"
 #include "model/gamma_store.h"
 #include "ui/animation/animate2.h"
 #include "ui/custom_alias_window.h"
@@ -53,14 +55,15 @@ void save(const QPixmap& picture, const QString& file, QStringList& written) {
 
 } // namespace
 
-QStringList renderScreenshots(const QString& folder) {
+QStringList renderScreenshots(const QString& folder, ProgramServices& services) {
     QDir().mkpath(folder);
     const QDir dir(folder);
     QStringList written;
     SilentDialogs dialogs;
     GammaStore gamma;
-    TForm1 form1(dialogs, gamma, TForm1::StartUp::Skip);
-    TForm2 form2(dialogs, [&form1] { return form1.options().text("Edit5"); });
+    TForm1 form1(dialogs, gamma, services, TForm1::StartUp::Skip);
+    TForm2 form2(dialogs, services.layout,
+                 [&form1] { return form1.options().text(field::gameFolder); });
     TForm3 form3(form2.buffers());
     form1.setOutputWindow(&form2);
     form1.setCustomAliasWindow(&form3);

@@ -18,10 +18,10 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::writeBytes;
+using test::readBytes;
+using test::writeBytes;
 
-class DriveCInstallTest : public testing::TempHome {};
+class DriveCInstallTest : public test::TempHome {};
 
 TEST_F(DriveCInstallTest, FirstUseOfDriveCMakesItWithTheInstallData) {
     fs::path clip = hostPath(programHostLayout(), "c:\\games\\Tobrix\\Q2SKULL.avi");

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using Arguments = std::vector<std::string>;
 
-class GameLaunchersTest : public testing::TempHome {
+class GameLaunchersTest : public test::TempHome {
 protected:
     void SetUp() override {
         TempHome::SetUp();
@@ -56,7 +56,7 @@ TEST_F(GameLaunchersTest, FoldersBecomeHostFoldersAndMissingOnesAreLeftOut) {
 }
 
 TEST_F(GameLaunchersTest, ALauncherStartsTheGameProgramWithEveryValueWhole) {
-    const fs::path probe = testing::writeArgumentProbe(root());
+    const fs::path probe = test::writeArgumentProbe(root());
     PlannedShortcut entry{ShortcutKind::ListenServer,
                           "",
                           {"+set", "cddir", "d:\\install\\data", "+set", "basedir",
@@ -68,15 +68,15 @@ TEST_F(GameLaunchersTest, ALauncherStartsTheGameProgramWithEveryValueWhole) {
     const fs::path file = desktop() / "Q2listenstartup by Tobrix.desktop";
     ASSERT_TRUE(fs::exists(file));
     EXPECT_NE(fs::status(file).permissions() & fs::perms::owner_exec, fs::perms::none);
-    const std::string text = testing::readBytes(file);
+    const std::string text = test::readBytes(file);
     EXPECT_NE(text.find("\nName=Q2listenstartup by Tobrix\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nTerminal=false\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nIcon=org.setwright.Setwright\n"), std::string::npos) << text;
-    const testing::CommandResult validation =
-        testing::runCommand("desktop-file-validate '" + file.string() + "'");
+    const test::CommandResult validation =
+        test::runCommand("desktop-file-validate '" + file.string() + "'");
     EXPECT_EQ(validation.output, "");
 
-    const testing::ProbeRun run = testing::launchAndReadProbe(file, root());
+    const test::ProbeRun run = test::launchAndReadProbe(file, root());
     ASSERT_TRUE(run.started);
     EXPECT_EQ(run.workingFolder, driveC() + "/Quake 2");
     EXPECT_EQ(run.arguments,
@@ -88,7 +88,7 @@ TEST_F(GameLaunchersTest, TheDedicatedServerRunsInATerminalAndAMissingGameFolder
     PlannedShortcut entry{ShortcutKind::DedicatedServer, "", {"+set", "dedicated", "1"}};
     launchers({"/usr/games/q2pro"})
         .writeBeside(shortcut("Q2dedicatedstartup by Tobrix"), entry, "c:\\nowhere");
-    const std::string text = testing::readBytes(desktop() / "Q2dedicatedstartup by Tobrix.desktop");
+    const std::string text = test::readBytes(desktop() / "Q2dedicatedstartup by Tobrix.desktop");
     EXPECT_NE(text.find("\nExec=/usr/games/q2pro +set dedicated 1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nTerminal=true\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("\nPath="), std::string::npos) << text;

@@ -10,12 +10,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GameProgramTest : public testing::TempHome {
+class GameProgramTest : public test::TempHome {
 protected:
     // An executable file `name` in the folder bin/<folder>.
     fs::path program(const std::string& folder, const std::string& name) {
         const fs::path file = root() / "bin" / folder / name;
-        testing::writeBytes(file, "#!/bin/sh\n");
+        test::writeBytes(file, "#!/bin/sh\n");
         fs::permissions(file, fs::perms::owner_all);
         return file;
     }
@@ -30,7 +30,7 @@ TEST_F(GameProgramTest, WithoutANameTheFirstNativeEngineInPathIsTaken) {
     const fs::path quake2 = program("b", "quake2");
     const fs::path q2pro = program("c", "q2pro");
     program("d", "wine");
-    testing::writeBytes(root() / "bin" / "e" / "yquake2", "not executable");
+    test::writeBytes(root() / "bin" / "e" / "yquake2", "not executable");
     struct Case {
         std::string pathList;
         std::optional<fs::path> found;
@@ -56,7 +56,7 @@ TEST_F(GameProgramTest, WithoutANameTheFirstNativeEngineInPathIsTaken) {
 TEST_F(GameProgramTest, WithoutANativeEngineTheWindowsGameRunsThroughWine) {
     const fs::path wine = program("w", "wine");
     const fs::path game = hostPath(programHostLayout(), "c:\\quake2\\quake2.exe");
-    testing::writeBytes(game, "MZ");
+    test::writeBytes(game, "MZ");
     std::optional<GameCommand> command = find("", bin("w"));
     ASSERT_TRUE(command);
     EXPECT_EQ(command->words, (std::vector<std::string>{wine.string(), game.string()}));

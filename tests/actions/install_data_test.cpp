@@ -45,18 +45,18 @@ TEST(InstallData, HoldsTheClipAndTheShortcutIcon) {
 // The generator runs where the build runs; a Windows build compares its files with a Linux
 // build's instead (tests/platform/windows).
 TEST(InstallData, IsDrawnTheSameEveryTime) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const auto first = folder.path() / "first";
     const auto second = folder.path() / "second";
     for (const auto& out : {first, second})
         ASSERT_EQ(std::system(("'" MAKE_INSTALL_DATA "' '" + out.string() + "'").c_str()), 0);
     for (const char* name : {"Q2SKULL.avi", "q2ico.ico", "setwright.ico"}) {
-        const auto bytes = testing::readBytes(first / name);
+        const auto bytes = test::readBytes(first / name);
         EXPECT_FALSE(bytes.empty()) << name;
-        EXPECT_EQ(bytes, testing::readBytes(second / name)) << name;
+        EXPECT_EQ(bytes, test::readBytes(second / name)) << name;
     }
     const auto built = bytesOf("Q2SKULL.avi");
-    EXPECT_EQ(testing::readBytes(first / "Q2SKULL.avi"),
+    EXPECT_EQ(test::readBytes(first / "Q2SKULL.avi"),
               std::vector<std::uint8_t>(built.begin(), built.end()));
 }
 #endif

@@ -17,11 +17,11 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::writeBytes;
+using test::readBytes;
+using test::writeBytes;
 using namespace std::string_literals;
 
-class OutputSavingTest : public testing::TempHome {
+class OutputSavingTest : public test::TempHome {
 protected:
     std::string messageOf(const std::function<void()>& call) {
         try {

@@ -10,10 +10,10 @@
 namespace setwright {
 namespace {
 
-using testing::readBytes;
-using testing::writeBytes;
+using test::readBytes;
+using test::writeBytes;
 
-class SettingsStoreTest : public testing::TempHome {
+class SettingsStoreTest : public test::TempHome {
 protected:
     // Every later change of the hive fails: its lock file is a folder.
     void blockChanges() {

@@ -13,8 +13,8 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::runLnkinfo;
+using test::readBytes;
+using test::runLnkinfo;
 
 std::uint32_t u32At(const std::string& bytes, std::size_t offset) {
     std::uint32_t value = 0;
@@ -24,7 +24,7 @@ std::uint32_t u32At(const std::string& bytes, std::size_t offset) {
     return value;
 }
 
-std::vector<std::string> shellItemNames(const testing::LnkInfo& info) {
+std::vector<std::string> shellItemNames(const test::LnkInfo& info) {
     std::vector<std::string> names;
     for (const auto& [label, value] : info.entries)
         if (label == "Name" || label == "Volume name" || label == "Shell folder name")
@@ -32,7 +32,7 @@ std::vector<std::string> shellItemNames(const testing::LnkInfo& info) {
     return names;
 }
 
-class ShellLinkTest : public testing::TempHome {
+class ShellLinkTest : public test::TempHome {
 protected:
     HiveRegistry& registry() {
         if (!registry_)
@@ -69,7 +69,7 @@ TEST_F(ShellLinkTest, WritesWhatTheShellNeedsToStartTheGame) {
 
     fs::path file = desktop() / "Q2startup by Tobrix.lnk";
     ASSERT_TRUE(fs::exists(file));
-    testing::LnkInfo info = runLnkinfo(file);
+    test::LnkInfo info = runLnkinfo(file);
     ASSERT_EQ(info.exitCode, 0) << info.output;
     EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\quake2.exe");
     EXPECT_EQ(info.fields["Working directory"], "c:\\quake2");
@@ -98,8 +98,8 @@ TEST_F(ShellLinkTest, EmptyTextsAreLeftOut) {
     content.target = "c:\\games\\Tobrix\\Tobrix.exe";
     content.workingDir = "c:\\games\\Tobrix\\";
     fs::path file = root() / "own.lnk";
-    testing::writeBytes(file, encodeShellLink(content));
-    testing::LnkInfo info = runLnkinfo(file);
+    test::writeBytes(file, encodeShellLink(content));
+    test::LnkInfo info = runLnkinfo(file);
     ASSERT_EQ(info.exitCode, 0) << info.output;
     EXPECT_EQ(info.fields["Local path"], "c:\\games\\Tobrix\\Tobrix.exe");
     EXPECT_EQ(info.fields["Working directory"], "c:\\games\\Tobrix\\");
@@ -125,8 +125,8 @@ TEST_F(ShellLinkTest, OnlyADrivePathTargetClaimsAVolumeAnyOtherIsARelativePath) 
         content.target = c.target;
         content.workingDir = "quake2";
         fs::path file = root() / "link.lnk";
-        testing::writeBytes(file, encodeShellLink(content));
-        testing::LnkInfo info = runLnkinfo(file);
+        test::writeBytes(file, encodeShellLink(content));
+        test::LnkInfo info = runLnkinfo(file);
         ASSERT_EQ(info.exitCode, 0) << c.target << info.output;
         const std::uint32_t flags = u32At(readBytes(file), 0x14);
         if (c.drivePath) {
@@ -242,7 +242,7 @@ TEST_F(ShellLinkTest, TextsUpToTheirLimitsAreWrittenWhole) {
         arguments += std::string(length - arguments.size(), 'h');
         fillGameShortcut(link, arguments);
         link.write();
-        testing::LnkInfo info = runLnkinfo(desktop() / "Q2startup by Tobrix.lnk");
+        test::LnkInfo info = runLnkinfo(desktop() / "Q2startup by Tobrix.lnk");
         EXPECT_EQ(info.fields["Command line arguments"], arguments) << length;
     }
     std::string target = "c:\\" + std::string(259 - 3 - 11, 'q') + "\\quake2.exe";
@@ -297,7 +297,7 @@ TEST_F(ShellLinkTest, ReplacesAnExistingFileAndReportsAFileThatCannotBeWritten) 
     EXPECT_EQ(runLnkinfo(desktop() / "Q2startup by Tobrix.lnk").fields["Command line arguments"],
               "+set b 2");
 
-    testing::writeBytes(root() / "plain-file", "x");
+    test::writeBytes(root() / "plain-file", "x");
     ASSERT_TRUE(
         registry().setStringValue(shellFoldersKey, "Desktop", (root() / "plain-file").string()));
     PBShellLink blocked = makeLink();

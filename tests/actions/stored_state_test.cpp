@@ -13,7 +13,7 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::runLnkinfo;
+using test::runLnkinfo;
 
 // Everything the fakes see, in order.
 using EventLog = std::vector<std::string>;
@@ -116,7 +116,7 @@ struct ProgramRun {
 
 enum class State { Absent, KeyOnly, Configured };
 
-class StoredStateTest : public testing::TempHome {
+class StoredStateTest : public test::TempHome {
 protected:
     State state() {
         HiveRegistry registry(programHostLayout());
@@ -144,7 +144,7 @@ TEST_F(StoredStateTest, FirstStartStoresBothPathsAndWritesTheOwnShortcut) {
     EXPECT_TRUE(run.player.playing());
     ASSERT_TRUE(run.heldStore && run.heldStore->holdsKey());
 
-    testing::LnkInfo info = runLnkinfo(ownShortcut());
+    test::LnkInfo info = runLnkinfo(ownShortcut());
     ASSERT_EQ(info.exitCode, 0) << info.output;
     EXPECT_EQ(info.fields["Local path"], "c:\\games\\Tobrix\\Tobrix.exe");
     EXPECT_EQ(info.fields["Working directory"], "c:\\games\\Tobrix\\");
@@ -180,18 +180,18 @@ TEST_F(StoredStateTest, AMissingClipValueAtANormalStartIsReportedAndNothingIsWri
         ASSERT_TRUE(registry.createKey("tobrix\\tobrix"));
         ASSERT_TRUE(registry.setStringValue("tobrix\\tobrix", "fileico", "c:\\i.ico"));
     }
-    const std::string before = testing::readBytes(hive());
+    const std::string before = test::readBytes(hive());
     ProgramRun run(programHostLayout());
     EXPECT_EQ(run.startUp(), "Cannot open AVI");
     EXPECT_EQ(run.log, EventLog{}); // no question; the empty path changes nothing
-    EXPECT_EQ(testing::readBytes(hive()), before);
+    EXPECT_EQ(test::readBytes(hive()), before);
     EXPECT_FALSE(fs::exists(ownShortcut()));
 }
 
 TEST_F(StoredStateTest, FailuresLateInTheFirstStartKeepWhatWasStored) {
     // The own shortcut cannot be written: both values are already stored, so the next start is a
     // normal one.
-    testing::writeBytes(root() / "blocked", "a file where the desktop should be");
+    test::writeBytes(root() / "blocked", "a file where the desktop should be");
     {
         HiveRegistry registry(programHostLayout());
         ASSERT_TRUE(
@@ -279,7 +279,7 @@ TEST_F(StoredStateTest, MakeStartupIconWritesThePlanInOrder) {
     for (const auto& [name, arguments] :
          {std::pair{"Q2dedicatedstartup by Tobrix.lnk", "+set dedicated 1"},
           std::pair{"Q2listenstartup by Tobrix.lnk", "+set dedicated 0"}}) {
-        testing::LnkInfo info = runLnkinfo(desktop() / name);
+        test::LnkInfo info = runLnkinfo(desktop() / name);
         ASSERT_EQ(info.exitCode, 0) << name << info.output;
         EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\\\quake2.exe");
         EXPECT_EQ(info.fields["Working directory"], "c:\\quake2\\");
@@ -307,15 +307,15 @@ TEST_F(StoredStateTest, AfterUninstallMakeStartupIconRecreatesTheEmptyKey) {
     EXPECT_EQ(run.makeIcons({{ShortcutKind::PlainStart, "+set game ctf"}}), "");
     EXPECT_EQ(state(), State::KeyOnly);
     ASSERT_TRUE(run.heldStore);
-    testing::LnkInfo info = runLnkinfo(desktop() / "Q2startup by Tobrix.lnk");
+    test::LnkInfo info = runLnkinfo(desktop() / "Q2startup by Tobrix.lnk");
     EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\quake2.exe");
     EXPECT_FALSE(info.has("Icon location"));
 }
 
 TEST_F(StoredStateTest, ANumericIconValueEndsMakeStartupIcon) {
-    testing::writeBytes(hive(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix\\tobrix]\r\n"
-                                "\"filename\"=\"c:\\\\games\\\\Tobrix\\\\Q2SKULL.avi\"\r\n"
-                                "\"fileico\"=dword:00000001\r\n");
+    test::writeBytes(hive(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix\\tobrix]\r\n"
+                             "\"filename\"=\"c:\\\\games\\\\Tobrix\\\\Q2SKULL.avi\"\r\n"
+                             "\"fileico\"=dword:00000001\r\n");
     ProgramRun run(programHostLayout());
     EXPECT_EQ(run.makeIcons({{ShortcutKind::PlainStart, "+set game ctf"}}),
               "Invalid data type for 'fileico'");

@@ -19,9 +19,9 @@
 namespace setwright::cli {
 namespace {
 
-using testing::CliRun;
-using testing::readFile;
-using testing::run;
+using test::CliRun;
+using test::readFile;
+using test::run;
 
 struct UsageCase {
     std::vector<std::string> args;
@@ -247,7 +247,7 @@ TEST(CliApp, TheCLocaleUsesAFullStop) {
     EXPECT_EQ(systemDecimalSeparator(), '.');
 }
 
-using OutputFile = testing::CliFolder;
+using OutputFile = test::CliFolder;
 
 TEST_F(OutputFile, ReceivesTheBytesInsteadOfStandardOutput) {
     const auto path = dir / "alias.cfg";
@@ -340,7 +340,7 @@ protected:
     int sync() override { return -1; }
 };
 
-class LostOutput : public testing::CliFolder,
+class LostOutput : public test::CliFolder,
                    public ::testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(LostOutput, FailsTheCommandWithAMessage) {

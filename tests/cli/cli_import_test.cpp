@@ -11,11 +11,11 @@
 namespace setwright::cli {
 namespace {
 
-using testing::CliRun;
-using testing::readFile;
-using testing::run;
+using test::CliRun;
+using test::readFile;
+using test::run;
 
-using CliImport = testing::CliFolder;
+using CliImport = test::CliFolder;
 
 TEST_F(CliImport, ThreeFilesWriteExactlyWhatTheyWereWrittenFrom) {
     for (const bool gameSpelling : {false, true}) {

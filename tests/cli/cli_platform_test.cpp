@@ -9,23 +9,23 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::runLnkinfo;
-using testing::shellQuoted;
+using test::readBytes;
+using test::runLnkinfo;
+using test::shellQuoted;
 
-using Result = testing::CommandResult;
+using Result = test::CommandResult;
 
 Result runCli(const std::string& arguments) {
-    return testing::runCommand(std::string(SETWRIGHT_CLI_PATH) + " " + arguments);
+    return test::runCommand(std::string(SETWRIGHT_CLI_PATH) + " " + arguments);
 }
 
 // A stand-in game "quake2" comes first in PATH, so "startup --write" also writes its launchers.
-class CliPlatformTest : public testing::TempHome {
+class CliPlatformTest : public test::TempHome {
 protected:
     void SetUp() override {
         TempHome::SetUp();
         game_ = root() / "bin" / "quake2";
-        testing::writeBytes(game_, "#!/bin/sh\n");
+        test::writeBytes(game_, "#!/bin/sh\n");
         fs::permissions(game_, fs::perms::owner_all);
         const char* path = std::getenv("PATH");
         remember("PATH", (root() / "bin").string() + ":" + (path ? path : ""));
@@ -49,13 +49,12 @@ TEST_F(CliPlatformTest, StartupWriteWritesALauncherBesideEachShortcut) {
             << text;
         EXPECT_EQ(text.find("cddir"), std::string::npos) << text; // d:\install\data is not here
         EXPECT_EQ(
-            testing::runCommand("desktop-file-validate " + shellQuoted(launcher.string())).output,
-            "");
+            test::runCommand("desktop-file-validate " + shellQuoted(launcher.string())).output, "");
     }
 
     // Another program for one run; the stored choice (none) is not changed by it.
     const fs::path other = root() / "other" / "q2pro";
-    testing::writeBytes(other, "#!/bin/sh\n");
+    test::writeBytes(other, "#!/bin/sh\n");
     fs::permissions(other, fs::perms::owner_all);
     ASSERT_EQ(runCli("--game-program " + shellQuoted(other.string()) + " startup --write").exitCode,
               0);
@@ -97,7 +96,7 @@ TEST_F(CliPlatformTest, StartupWriteMakesThePlainStartShortcutOnAFreshHome) {
     Result written = runCli("startup --write");
     ASSERT_EQ(written.exitCode, 0) << written.output;
     EXPECT_EQ(written.output, plan.output);
-    testing::LnkInfo info = runLnkinfo(desktop() / "Q2startup by Tobrix.lnk");
+    test::LnkInfo info = runLnkinfo(desktop() / "Q2startup by Tobrix.lnk");
     ASSERT_EQ(info.exitCode, 0) << info.output;
     EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\quake2.exe");
     EXPECT_EQ(info.fields["Working directory"], "c:\\quake2");
@@ -116,7 +115,7 @@ TEST_F(CliPlatformTest, StartupWriteWritesBothServerShortcutsAndReportsAFailure)
     // Only the dedicated server is a dedicated one.
     for (const auto& [name, dedicated] : {std::pair{"Q2dedicatedstartup by Tobrix.lnk", true},
                                           std::pair{"Q2listenstartup by Tobrix.lnk", false}}) {
-        testing::LnkInfo info = runLnkinfo(desktop() / name);
+        test::LnkInfo info = runLnkinfo(desktop() / name);
         ASSERT_EQ(info.exitCode, 0) << name << info.output;
         EXPECT_EQ(info.fields["Command line arguments"].find("+set dedicated 1") !=
                       std::string::npos,
@@ -185,7 +184,7 @@ TEST_F(CliPlatformTest, ArgumentsAreTakenInTheLocalesEncodingAndOutputFilesAsTyp
          root() / "c.txt", "+set cddir caf\xE9 "},
     };
     for (const Case& c : cases) {
-        Result result = testing::runCommand(c.command);
+        Result result = test::runCommand(c.command);
         ASSERT_EQ(result.exitCode, 0) << c.command << "\n" << result.output;
         EXPECT_NE(readBytes(c.file).find(c.needle), std::string::npos) << c.command;
     }
@@ -223,7 +222,7 @@ TEST_F(CliPlatformTest, AHiveTooDeepToHoldIsAnErrorNotACrash) {
     std::string deep = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix]\r\n[HKEY_CURRENT_USER";
     for (int i = 0; i < 100000; ++i)
         deep += "\\k";
-    testing::writeBytes(hive(), deep + "]\r\n");
+    test::writeBytes(hive(), deep + "]\r\n");
     Result result = runCli("uninstall");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("line 4: the key is nested more than 512 levels deep."),
@@ -242,11 +241,11 @@ TEST_F(CliPlatformTest, TheStartupListingCannotBeForgedByAFieldsText) {
 
 TEST_F(CliPlatformTest, ADesktopWindows1252CannotSpellGetsTheShortcuts) {
     const fs::path desktop = root() / "\xE6\xA1\x8C\xE9\x9D\xA2"; // Chinese
-    testing::writeBytes(root() / "config" / "user-dirs.dirs",
-                        "XDG_DESKTOP_DIR=\"" + desktop.string() + "\"\n");
+    test::writeBytes(root() / "config" / "user-dirs.dirs",
+                     "XDG_DESKTOP_DIR=\"" + desktop.string() + "\"\n");
     Result written = runCli("startup --write");
     ASSERT_EQ(written.exitCode, 0) << written.output;
-    testing::LnkInfo info = runLnkinfo(desktop / "Q2startup by Tobrix.lnk");
+    test::LnkInfo info = runLnkinfo(desktop / "Q2startup by Tobrix.lnk");
     ASSERT_EQ(info.exitCode, 0) << info.output;
     EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\quake2.exe");
     // No folder of another name was made (bin holds the fixture's stand-in game).
@@ -260,7 +259,7 @@ TEST_F(CliPlatformTest, ADesktopWindows1252CannotSpellGetsTheShortcuts) {
 TEST_F(CliPlatformTest, AFileSizeLimitEndsAWriteWithAnErrorAndNoTemporaryFile) {
     const fs::path folder = root() / "out";
     fs::create_directories(folder);
-    Result result = testing::runCommand(
+    Result result = test::runCommand(
         "ulimit -f 1 && " SETWRIGHT_CLI_PATH " --set Edit4=" + std::string(2000, 'x') +
         " startup -o " + shellQuoted((folder / "listing.txt").string()));
     EXPECT_EQ(result.exitCode, 1) << result.output;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using setwright::testing::crlfLines;
+using setwright::test::crlfLines;
 
 struct ProcessResult {
     int status = -1;

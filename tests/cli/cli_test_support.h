@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace setwright::cli::testing {
+namespace setwright::test {
 
 struct CliRun {
     int status;
@@ -25,7 +25,7 @@ struct CliRun {
 inline CliRun run(const std::vector<std::string>& args, char separator = '.') {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runCli(args, out, err, separator);
+    const int status = cli::runCli(args, out, err, separator);
     return {status, out.str(), err.str()};
 }
 
@@ -36,7 +36,7 @@ inline std::string readFile(const std::filesystem::path& path) {
 
 // A file named as typed on the command line (UTF-8; what setwright-cli.exe passes on, on Windows).
 inline std::string readFile(const std::string& typed) {
-    return readFile(pathAsTyped(typed));
+    return readFile(cli::pathAsTyped(typed));
 }
 
 // A fresh folder per test, with SETWRIGHT_HOME inside it: saving and reading through drive c:
@@ -45,11 +45,11 @@ struct CliFolder : ::testing::Test {
     std::filesystem::path dir;
 
     void SetUp() override {
-        dir = setwright::testing::makeScratchFolder("setwright-cli-");
-        setwright::testing::setEnvironment("SETWRIGHT_HOME", (dir / "home").string());
+        dir = makeScratchFolder("setwright-cli-");
+        setEnvironment("SETWRIGHT_HOME", (dir / "home").string());
     }
     void TearDown() override {
-        setwright::testing::setEnvironment("SETWRIGHT_HOME", "");
+        setEnvironment("SETWRIGHT_HOME", "");
         std::filesystem::remove_all(dir);
     }
     // Writes the bytes to a file of that name (UTF-8) in the folder; returns its path as typed.
@@ -61,4 +61,4 @@ struct CliFolder : ::testing::Test {
     }
 };
 
-} // namespace setwright::cli::testing
+} // namespace setwright::test

@@ -10,7 +10,7 @@ namespace setwright {
 namespace {
 
 using art::Bytes;
-using testing::TempFolder;
+using test::TempFolder;
 
 std::string describePixel(std::uint32_t argb) {
     std::ostringstream s;
@@ -21,7 +21,7 @@ std::string describePixel(std::uint32_t argb) {
 // Plays the clip once through and compares every pixel of every frame with FFmpeg's.
 void expectSameAsFfmpeg(const std::filesystem::path& file) {
     const AviClip clip = AviClip::fromFile(file);
-    const auto reference = testing::ffmpegFramesRgb24(file);
+    const auto reference = test::ffmpegFramesRgb24(file);
     ASSERT_EQ(reference.size(), static_cast<std::size_t>(clip.frameCount()));
     ClipDecoder decoder(clip);
     for (int f = 0; f < clip.frameCount(); ++f) {
@@ -54,9 +54,9 @@ TEST_P(UncompressedClip, MatchesFfmpegFrameForFrame) {
     const UncompressedCase& c = GetParam();
     TempFolder folder;
     const auto file = folder.path() / "clip.avi";
-    testing::writeBytes(
-        file, art::writeAvi(testing::noiseVideo(c.width, c.height, c.bitCount, 4,
-                                                c.bitCount * 7u + static_cast<unsigned>(c.width))));
+    test::writeBytes(
+        file, art::writeAvi(test::noiseVideo(c.width, c.height, c.bitCount, 4,
+                                             c.bitCount * 7u + static_cast<unsigned>(c.width))));
     expectSameAsFfmpeg(file);
 }
 
@@ -74,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Depths, UncompressedClip,
 // length (with their pad byte), end of line, end of bitmap, and deltas that leave the pixels of
 // the frame before in place.
 art::AviVideo handWrittenRleVideo() {
-    testing::Noise noise(99);
+    test::Noise noise(99);
     art::AviVideo video;
     video.width = 12;
     video.height = 6;
     video.bitCount = 8;
     video.compression = art::kBiRle8;
-    video.palette = testing::noisePalette(noise, 256);
+    video.palette = test::noisePalette(noise, 256);
     video.palette[0] = {200, 100, 50}; // where nothing was drawn yet: colour 0, as FFmpeg has it
     video.frames.push_back(Bytes{
         5,  7,  0,  3,  1,  2,  3,  0,  4, 9, 0,  0, // bottom row: run, odd literal, run
@@ -105,17 +105,17 @@ art::AviVideo handWrittenRleVideo() {
 TEST(RleClip, HandWrittenCodesMatchFfmpeg) {
     TempFolder folder;
     const auto file = folder.path() / "rle.avi";
-    testing::writeBytes(file, art::writeAvi(handWrittenRleVideo()));
+    test::writeBytes(file, art::writeAvi(handWrittenRleVideo()));
     expectSameAsFfmpeg(file);
 }
 
 TEST(RleClip, EncodedNoiseMatchesFfmpeg) {
-    testing::Noise noise(7);
+    test::Noise noise(7);
     art::AviVideo video;
     video.width = 37;
     video.height = 21;
     video.compression = art::kBiRle8;
-    video.palette = testing::noisePalette(noise, 256);
+    video.palette = test::noisePalette(noise, 256);
     for (int f = 0; f < 3; ++f) {
         std::vector<std::uint8_t> picture(37 * 21);
         std::uint8_t value = 0;
@@ -128,7 +128,7 @@ TEST(RleClip, EncodedNoiseMatchesFfmpeg) {
     }
     TempFolder folder;
     const auto file = folder.path() / "noise.avi";
-    testing::writeBytes(file, art::writeAvi(video));
+    test::writeBytes(file, art::writeAvi(video));
     expectSameAsFfmpeg(file);
 }
 

@@ -165,7 +165,7 @@ TEST(ClipRefusal, FrameCountAboveTheLimit) {
 }
 
 TEST(ClipRefusal, ShortUncompressedFrame) {
-    art::AviVideo video = testing::noiseVideo(5, 4, 24, 2, 3);
+    art::AviVideo video = test::noiseVideo(5, 4, 24, 2, 3);
     video.frames[1].pop_back();
     expectRefused(art::writeAvi(video), "a frame one byte short");
 }
@@ -205,7 +205,7 @@ TEST(ClipRefusal, TruncatedAtEveryOffset) {
 }
 
 TEST(ClipRefusal, GeneratedClipTruncatedAtManyOffsets) {
-    const Bytes good = testing::readBytes(SETWRIGHT_CLIP_FILE);
+    const Bytes good = test::readBytes(SETWRIGHT_CLIP_FILE);
     ASSERT_GT(good.size(), 1000u);
     for (std::size_t size = 0; size < good.size(); size += 1 + size / 7)
         expectRefused(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)),
@@ -213,7 +213,7 @@ TEST(ClipRefusal, GeneratedClipTruncatedAtManyOffsets) {
 }
 
 TEST(ClipRefusal, FilesThatCannotBeRead) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::vector<std::filesystem::path> paths = {folder.path() / "missing.avi", folder.path()};
     for (const auto& path : paths) {
         try {

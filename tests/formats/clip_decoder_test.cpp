@@ -67,7 +67,7 @@ TEST(ClipDecoder, LoopsFromTheLastFrameToABlankFirst) {
 }
 
 TEST(ClipDecoder, PlaysOnlyTheDeclaredFramesAndRepeatsOnEmptyChunks) {
-    art::AviVideo video = testing::noiseVideo(3, 2, 24, 3, 11);
+    art::AviVideo video = test::noiseVideo(3, 2, 24, 3, 11);
     video.frames[1].clear(); // an empty chunk: the frame before stays
     art::RiffChunk tree = art::aviTree(video);
     // Declare only two frames: the third chunk is never shown.
@@ -84,7 +84,7 @@ TEST(ClipDecoder, PlaysOnlyTheDeclaredFramesAndRepeatsOnEmptyChunks) {
 }
 
 TEST(ClipDecoder, TopDownRowsShowTheSamePictureAsBottomUp) {
-    const art::AviVideo bottomUp = testing::noiseVideo(5, 3, 24, 1, 5);
+    const art::AviVideo bottomUp = test::noiseVideo(5, 3, 24, 1, 5);
     art::AviVideo topDown = bottomUp;
     const std::size_t rowBytes = 16;
     Bytes& rows = topDown.frames[0];

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace setwright::testing {
+namespace setwright::test {
 
 TempFolder::TempFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -111,4 +111,4 @@ std::vector<std::vector<std::uint8_t>> ffmpegFramesRgb24(const std::filesystem::
     return frames;
 }
 
-} // namespace setwright::testing
+} // namespace setwright::test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace setwright::testing {
+namespace setwright::test {
 
 // A fresh folder under the system's temporary folder, removed again at the end of the test.
 class TempFolder {
@@ -46,4 +46,4 @@ art::AviVideo noiseVideo(int width, int height, std::uint16_t bitCount, int fram
 // FFmpeg fails.
 std::vector<std::vector<std::uint8_t>> ffmpegFramesRgb24(const std::filesystem::path& file);
 
-} // namespace setwright::testing
+} // namespace setwright::test

@@ -34,12 +34,12 @@ TEST(DesktopEntryTest, StringValuesEscapeBackslashesAndLineBreaks) {
     EXPECT_EQ(escapeDesktopString("a\\b\nc\td\re"), "a\\\\b\\nc\\td\\re");
 }
 
-class DesktopEntryLaunchTest : public testing::TempHome {};
+class DesktopEntryLaunchTest : public test::TempHome {};
 
 // Every argument reaches the program as it was, when a desktop starts the file: validated by
 // desktop-file-validate and started by GLib.
 TEST_F(DesktopEntryLaunchTest, ADesktopHandsEachArgumentOverWhole) {
-    const fs::path probe = testing::writeArgumentProbe(root());
+    const fs::path probe = test::writeArgumentProbe(root());
     const std::vector<std::string> arguments = {
         "+set", "hostname", "\"My Q2 Server\"",         "c:\\quake2\\", "100%", "$HOME", "`id`",
         "it's", "a  b",     "caf\xC3\xA9 \xE2\x82\xAC", "#1",           "~",    "(x)",   "<>|&;*?",
@@ -51,14 +51,14 @@ TEST_F(DesktopEntryLaunchTest, ADesktopHandsEachArgumentOverWhole) {
     entry.workingFolder = root().string();
     entry.icon = "org.setwright.Setwright";
     const fs::path file = root() / "probe.desktop";
-    testing::writeBytes(file, formatDesktopEntry(entry));
+    test::writeBytes(file, formatDesktopEntry(entry));
 
-    const testing::CommandResult validation =
-        testing::runCommand("desktop-file-validate '" + file.string() + "'");
+    const test::CommandResult validation =
+        test::runCommand("desktop-file-validate '" + file.string() + "'");
     EXPECT_EQ(validation.exitCode, 0) << validation.output;
     EXPECT_EQ(validation.output, "");
 
-    const testing::ProbeRun run = testing::launchAndReadProbe(file, root());
+    const test::ProbeRun run = test::launchAndReadProbe(file, root());
     ASSERT_TRUE(run.started);
     EXPECT_EQ(run.workingFolder, root().string());
     EXPECT_EQ(run.arguments, arguments);

@@ -10,7 +10,7 @@ namespace setwright {
 namespace {
 
 using Lines = std::vector<std::string>;
-using setwright::testing::crlfLines;
+using setwright::test::crlfLines;
 
 Lines rocketJump(const std::string& k) {
     return {"bind " + k + " +rj",

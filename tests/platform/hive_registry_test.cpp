@@ -15,11 +15,11 @@
 namespace setwright {
 namespace {
 
-using testing::readBytes;
-using testing::writeBytes;
+using test::readBytes;
+using test::writeBytes;
 using namespace std::string_literals;
 
-class HiveRegistryTest : public testing::TempHome {};
+class HiveRegistryTest : public test::TempHome {};
 
 TEST_F(HiveRegistryTest, FirstUseCreatesTheFileWithTheDesktopFolder) {
     EXPECT_FALSE(std::filesystem::exists(hive()));
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Sparse: takes no room on the disk.
         NotAHive{"TooLarge",
                  [](const auto& file) {
-                     testing::writeBytes(file, "REGEDIT4\r\n");
+                     test::writeBytes(file, "REGEDIT4\r\n");
                      std::filesystem::resize_file(file, maxHiveSize + 1);
                  },
                  "it is larger than 64 MB"}),

@@ -16,10 +16,10 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::writeBytes;
+using test::readBytes;
+using test::writeBytes;
 
-class HostPathsTest : public testing::TempHome {};
+class HostPathsTest : public test::TempHome {};
 
 TEST_F(HostPathsTest, TranslatesWindowsPathsThroughDosDevices) {
     const fs::path devices = home() / "dosdevices";

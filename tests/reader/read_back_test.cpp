@@ -16,7 +16,7 @@
 namespace setwright {
 namespace {
 
-using testing::crlfLines;
+using test::crlfLines;
 
 // Texts a player might type, odd ones included. (A value's leading blanks and a value wholly in
 // double quotes are the reader's known limits, so none of these has them.)

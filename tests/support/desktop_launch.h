@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace setwright::testing {
+namespace setwright::test {
 
 // A shell script at folder/probe that writes its working folder and then each argument, each
 // ended by a zero byte, into folder/received (written whole, then renamed into place).
@@ -60,4 +60,4 @@ inline ProbeRun launchAndReadProbe(const std::filesystem::path& desktopFile,
     return run;
 }
 
-} // namespace setwright::testing
+} // namespace setwright::test

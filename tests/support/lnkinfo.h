@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace setwright::testing {
+namespace setwright::test {
 
 struct LnkInfo {
     int exitCode = -1;
@@ -52,4 +52,4 @@ inline LnkInfo runLnkinfo(const std::filesystem::path& file) {
     return info;
 }
 
-} // namespace setwright::testing
+} // namespace setwright::test

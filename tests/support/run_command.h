@@ -4,7 +4,7 @@
 #include <string>
 #include <sys/wait.h>
 
-namespace setwright::testing {
+namespace setwright::test {
 
 struct CommandResult {
     int exitCode = -1;
@@ -25,4 +25,4 @@ inline CommandResult runCommand(const std::string& command) {
     return result;
 }
 
-} // namespace setwright::testing
+} // namespace setwright::test

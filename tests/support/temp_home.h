@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace setwright::testing {
+namespace setwright::test {
 
 inline std::string readBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -75,4 +75,4 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-} // namespace setwright::testing
+} // namespace setwright::test

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-namespace setwright::testing {
+namespace setwright::test {
 
 // A new, empty folder below the temporary folder.
 inline std::filesystem::path makeScratchFolder(const std::string& prefix) {
@@ -27,4 +27,4 @@ inline void setEnvironment(const char* name, const std::string& value) {
 #endif
 }
 
-} // namespace setwright::testing
+} // namespace setwright::test

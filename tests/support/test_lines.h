@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace setwright::testing {
+namespace setwright::test {
 
 // Each line followed by CR LF, as list buffers are saved and as the alias text is kept.
 inline std::string crlfLines(const std::vector<std::string>& lines) {
@@ -15,4 +15,4 @@ inline std::string crlfLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-} // namespace setwright::testing
+} // namespace setwright::test

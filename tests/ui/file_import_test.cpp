@@ -62,6 +62,9 @@ private:
         return dropped.isAccepted();
     }
 
+    // Where the program's drive paths lie, as the windows were handed it.
+    const HostLayout& layout() { return run_->windows().services.layout; }
+
 private slots:
     void init() { run_ = std::make_unique<ProgramRun>(); }
     void cleanup() { run_.reset(); }
@@ -70,13 +73,14 @@ private slots:
         const QString config = writeFile(QStringLiteral("config.cfg"),
                                          "set fov 130\r\nbind mouse1 +attack\r\nset crosshair 7\r\n"
                                          "SET GL_texturemode gl_nearest\r\nexec alias.cfg\r\n");
-        std::filesystem::create_directories(hostPath("c:\\quake2"));
+        std::filesystem::create_directories(hostPath(layout(), "c:\\quake2"));
         run_->dialogs().openAnswer = {config};
         QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier);
 
         QCOMPARE(run_->dialogs().openRequests.size(), 1);
         const ui::OpenRequest& request = run_->dialogs().openRequests.front();
-        QCOMPARE(request.initialFolder, QString::fromStdString(hostPath("c:\\quake2").string()));
+        QCOMPARE(request.initialFolder,
+                 QString::fromStdString(hostPath(layout(), "c:\\quake2").string()));
         QCOMPARE(request.filter, QStringLiteral("cfg|*.cfg|bat|*.bat|All files|*"));
         QCOMPARE(comboText("ComboBox11"), QStringLiteral("130"));
         QCOMPARE(comboText("ComboBox16"), QStringLiteral("gl_nearest"));
@@ -99,13 +103,13 @@ private slots:
     // A game folder that is not there would be offered as a file name; the dialog starts in the
     // nearest folder above it that exists instead.
     void ctrlOStartsInTheNearestFolderThatExists() {
-        std::filesystem::create_directories(hostPath("c:\\games"));
+        std::filesystem::create_directories(hostPath(layout(), "c:\\games"));
         auto* edit = qobject_cast<QLineEdit*>(form().control("Edit5"));
         edit->setText(QStringLiteral("c:\\games\\quake2\\baseq2"));
         QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(run_->dialogs().openRequests.size(), 1);
         QCOMPARE(run_->dialogs().openRequests.front().initialFolder,
-                 QString::fromStdString(hostPath("c:\\games").string()));
+                 QString::fromStdString(hostPath(layout(), "c:\\games").string()));
     }
 
     // The game's own config.cfg: many bind lines and one setting. The report names fields by
@@ -115,8 +119,8 @@ private slots:
         for (int i = 0; i < 150; ++i)
             bytes += "bind " + QByteArray::number(i) + " +attack\n";
         bytes += "set fov \"110\"\nset cl_maxfps 5\nset crosshair abc\n";
-        std::filesystem::create_directories(hostPath("c:\\quake2\\baseq2"));
-        const std::filesystem::path file = hostPath("c:\\quake2\\baseq2\\config.cfg");
+        std::filesystem::create_directories(hostPath(layout(), "c:\\quake2\\baseq2"));
+        const std::filesystem::path file = hostPath(layout(), "c:\\quake2\\baseq2\\config.cfg");
         QFile out(QString::fromStdString(file.string()));
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
         out.close();

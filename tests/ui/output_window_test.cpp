@@ -19,10 +19,11 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using setwright::OutputBuffers;
+using setwright::test::ScriptedDialogs;
 using setwright::ui::TForm2;
-using setwright::ui::testing::ScriptedDialogs;
 
 namespace {
 
@@ -65,6 +66,7 @@ private:
     QTemporaryDir home_;
     QTemporaryDir files_;
     std::string gameFolder_ = "c:\\quake2";
+    std::optional<setwright::HostLayout> layout_; // as main makes it, from the test's environment
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<TForm2> form_;
 
@@ -88,7 +90,7 @@ private:
     }
 
     QString expectedInitialFolder() const {
-        return QString::fromStdString(setwright::hostPath(gameFolder_).string());
+        return QString::fromStdString(setwright::hostPath(*layout_, gameFolder_).string());
     }
 
 private slots:
@@ -101,7 +103,8 @@ private slots:
     void init() {
         gameFolder_ = "c:\\quake2";
         dialogs_ = std::make_unique<ScriptedDialogs>();
-        form_ = std::make_unique<TForm2>(*dialogs_, [this] { return gameFolder_; });
+        layout_ = setwright::programHostLayout();
+        form_ = std::make_unique<TForm2>(*dialogs_, *layout_, [this] { return gameFolder_; });
     }
 
     void cleanup() {

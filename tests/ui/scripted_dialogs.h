@@ -7,14 +7,14 @@
 #include <optional>
 #include <vector>
 
-namespace setwright::ui::testing {
+namespace setwright::test {
 
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public ui::Dialogs {
 public:
     QStringList plainMessages;
     QStringList errors;
     QStringList reports;
-    std::vector<SaveRequest> saveRequests;
+    std::vector<ui::SaveRequest> saveRequests;
     // Answers for the save dialog, first in first out; an empty answer, or none left, is Cancel.
     QStringList saveAnswers;
     QStringList textAnswers;
@@ -26,7 +26,7 @@ public:
                     int) override {
         return textAnswers.isEmpty() ? defaultText : textAnswers.takeFirst();
     }
-    std::optional<QString> askSaveFileName(QWidget*, const SaveRequest& request) override {
+    std::optional<QString> askSaveFileName(QWidget*, const ui::SaveRequest& request) override {
         saveRequests.push_back(request);
         const QString answer = saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
         if (answer.isEmpty())
@@ -36,22 +36,22 @@ public:
     // The files the merge question was asked for, and its answers, first in first out; none
     // left answers Replace (the whole file, as without the question).
     QStringList mergeQuestions;
-    std::vector<SaveChoice> mergeAnswers;
-    SaveChoice askMergeOrReplace(QWidget*, const QString& fileName) override {
+    std::vector<ui::SaveChoice> mergeAnswers;
+    ui::SaveChoice askMergeOrReplace(QWidget*, const QString& fileName) override {
         mergeQuestions.append(fileName);
         if (mergeAnswers.empty())
-            return SaveChoice::Replace;
-        const SaveChoice answer = mergeAnswers.front();
+            return ui::SaveChoice::Replace;
+        const ui::SaveChoice answer = mergeAnswers.front();
         mergeAnswers.erase(mergeAnswers.begin());
         return answer;
     }
-    std::vector<OpenRequest> openRequests;
+    std::vector<ui::OpenRequest> openRequests;
     // The answer to every open dialog; empty is Cancel.
     QStringList openAnswer;
-    QStringList askOpenFileNames(QWidget*, const OpenRequest& request) override {
+    QStringList askOpenFileNames(QWidget*, const ui::OpenRequest& request) override {
         openRequests.push_back(request);
         return openAnswer;
     }
 };
 
-} // namespace setwright::ui::testing
+} // namespace setwright::test

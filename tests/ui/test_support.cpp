@@ -1,5 +1,7 @@
 #include "tests/ui/test_support.h"
 
+#include "actions/program_layout.h"
+#include "model/field_names.h"
 #include "ui/custom_alias_window.h"
 #include "ui/main_window.h"
 #include "ui/main_window_pages.h"
@@ -76,11 +78,11 @@ void TestHome::writeHive(const QByteArray& text) const {
         file.write(text);
 }
 
-ProgramWindows::ProgramWindows(RecordingDialogs& dialogs) {
-    form1_ = std::make_unique<ui::TForm1>(dialogs, gamma);
+ProgramWindows::ProgramWindows(RecordingDialogs& dialogs) : services(programHostLayout()) {
+    form1_ = std::make_unique<ui::TForm1>(dialogs, gamma, services);
     ui::TForm1* main = form1_.get();
-    form2_ =
-        std::make_unique<ui::TForm2>(dialogs, [main] { return main->options().text("Edit5"); });
+    form2_ = std::make_unique<ui::TForm2>(
+        dialogs, services.layout, [main] { return main->options().text(field::gameFolder); });
     form3_ = std::make_unique<ui::TForm3>(form2_->buffers());
     form1_->setOutputWindow(form2_.get());
     form1_->setCustomAliasWindow(form3_.get());

@@ -1,6 +1,7 @@
 #pragma once
 // What the GUI tests share: dialogs that record what the program shows and answer like a player,
 // a fresh home folder per test, and the program's three windows built as main() builds them.
+#include "actions/program_services.h"
 #include "model/gamma_store.h"
 #include "ui/dialogs.h"
 
@@ -74,7 +75,8 @@ private:
     QTemporaryDir dir_;
 };
 
-// The three windows in the program's order; the main window shown and active.
+// The three windows in the program's order, handed the services as main() hands them (the
+// layout from the test's environment); the main window shown and active.
 class ProgramWindows {
 public:
     explicit ProgramWindows(RecordingDialogs& dialogs);
@@ -83,6 +85,7 @@ public:
     ui::TForm2& form2() { return *form2_; }
     ui::TForm3& form3() { return *form3_; }
     GammaStore gamma;
+    ProgramServices services;
 
 private:
     std::unique_ptr<ui::TForm1> form1_;

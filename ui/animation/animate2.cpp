@@ -1,6 +1,5 @@
 #include "ui/animation/animate2.h"
 
-#include "actions/program_layout.h"
 #include "model/app_error.h"
 #include "platform/host_paths.h"
 #include "ui/animation/clip_frames.h"
@@ -40,9 +39,6 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 } // namespace
-
-Animate2::Animate2(QWidget* parent)
-    : Animate2(parent, [](const std::string& path) { return hostPath(path); }) {}
 
 Animate2::Animate2(QWidget* parent, PathMapper mapPath)
     : QWidget(parent), mapPath_(std::move(mapPath)) {

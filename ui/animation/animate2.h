@@ -23,7 +23,6 @@ public:
     // Turns the Windows path the program gives into a path on this host.
     using PathMapper = std::function<std::filesystem::path(const std::string& windowsPath)>;
 
-    explicit Animate2(QWidget* parent = nullptr);
     Animate2(QWidget* parent, PathMapper mapPath);
     ~Animate2() override;
 

@@ -11,7 +11,7 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
+using test::readBytes;
 
 struct CliRun {
     DWORD status = 0;
@@ -26,7 +26,7 @@ fs::path cliProgram() {
     return (fs::path(self).parent_path() / SETWRIGHT_CLI_FROM_TESTS).lexically_normal();
 }
 
-class CliWindowsTest : public testing::ScratchFolder {
+class CliWindowsTest : public test::ScratchFolder {
 protected:
     // Starts the program with the given command line (after its name) and waits for it.
     CliRun run(const std::wstring& arguments) {
@@ -114,7 +114,7 @@ TEST_F(CliWindowsTest, AnAbsoluteDrivePathLosesNothing) {
 
     const fs::path folderBeyond1252 = folder() / L"\u0418\u0432\u0430\u043D";
     ASSERT_TRUE(fs::create_directory(folderBeyond1252));
-    testing::writeBytes(folderBeyond1252 / L"in.cfg", "SET Fov 100\r\n");
+    test::writeBytes(folderBeyond1252 / L"in.cfg", "SET Fov 100\r\n");
     const CliRun imported =
         run(L"--import \"" + (folderBeyond1252 / L"in.cfg").wstring() + L"\" console");
     EXPECT_EQ(imported.status, 0u) << imported.err;

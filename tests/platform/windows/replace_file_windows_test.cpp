@@ -12,10 +12,10 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::writeBytes;
+using test::readBytes;
+using test::writeBytes;
 
-class ReplaceFileTest : public testing::ScratchFolder {
+class ReplaceFileTest : public test::ScratchFolder {
 protected:
     // Files in the folder apart from the given one: temporary files left behind.
     std::vector<fs::path> others(const fs::path& kept) const {
@@ -145,12 +145,12 @@ fs::path saverProgram() {
 // holds one of the two contents whole every time, never nothing and never a part.
 TEST_F(ReplaceFileTest, AKillAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     const fs::path file = folder() / "config.cfg";
-    const std::string first = testing::saveForeverContent(0);
-    const std::string second = testing::saveForeverContent(1);
+    const std::string first = test::saveForeverContent(0);
+    const std::string second = test::saveForeverContent(1);
     writeBytes(file, first);
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<DWORD> delay(0, 40);
-    const std::wstring eventName = L"setwright-saver-" + testing::randomSuffix();
+    const std::wstring eventName = L"setwright-saver-" + test::randomSuffix();
     for (int kill = 0; kill < 50; ++kill) {
         SCOPED_TRACE(kill);
         HANDLE started = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());

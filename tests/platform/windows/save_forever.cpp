@@ -13,7 +13,7 @@ int wmain(int argc, wchar_t** argv) {
     const std::filesystem::path target = argv[1];
     HANDLE started = OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[2]);
     for (unsigned saves = 1;; ++saves) {
-        setwright::replaceFile(target, setwright::testing::saveForeverContent(saves));
+        setwright::replaceFile(target, setwright::test::saveForeverContent(saves));
         if (saves == 1 && started != nullptr)
             SetEvent(started);
     }

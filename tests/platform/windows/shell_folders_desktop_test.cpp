@@ -9,15 +9,15 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::readRaw;
-using testing::writeRaw;
+using test::readBytes;
+using test::readRaw;
+using test::writeRaw;
 
 const std::wstring kShellFolders =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 // Points the user's recorded desktop at a scratch folder for one test, and back afterwards.
-class ShellFoldersDesktopTest : public testing::ScratchFolder {
+class ShellFoldersDesktopTest : public test::ScratchFolder {
 protected:
     void SetUp() override {
         ScratchFolder::SetUp();
@@ -48,7 +48,7 @@ protected:
     }
 
 private:
-    std::optional<testing::RawValue> saved_;
+    std::optional<test::RawValue> saved_;
 };
 
 TEST_F(ShellFoldersDesktopTest, ShortcutsLandInTheRecordedDesktopFolder) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <windows.h>
 
-namespace setwright::testing {
+namespace setwright::test {
 
 inline std::wstring randomSuffix() {
     std::random_device random;
@@ -110,4 +110,4 @@ private:
     std::wstring wideKey_;
 };
 
-} // namespace setwright::testing
+} // namespace setwright::test

@@ -8,11 +8,11 @@
 namespace setwright {
 namespace {
 
-using testing::readRaw;
-using testing::wideBytes;
-using testing::writeRaw;
+using test::readRaw;
+using test::wideBytes;
+using test::writeRaw;
 
-class WindowsRegistryTest : public testing::ScratchKey {
+class WindowsRegistryTest : public test::ScratchKey {
 protected:
     WindowsRegistry registry;
 };
@@ -51,7 +51,7 @@ TEST_F(WindowsRegistryTest, StringValuesAreStoredAsTheirUtf16AndReadBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ansi);
         ASSERT_TRUE(registry.setStringValue(key(), "filename", c.ansi));
-        std::optional<testing::RawValue> raw = readRaw(wideKey(), L"filename");
+        std::optional<test::RawValue> raw = readRaw(wideKey(), L"filename");
         ASSERT_TRUE(raw);
         EXPECT_EQ(raw->type, static_cast<DWORD>(REG_SZ));
         EXPECT_EQ(raw->bytes, wideBytes(c.wide));
@@ -89,7 +89,7 @@ TEST_F(WindowsRegistryTest, NumericAndBinaryValuesKeepTheirBytes) {
     for (const RegistryValue& value : values) {
         SCOPED_TRACE(value.type);
         ASSERT_TRUE(registry.setValue(key(), "number", value));
-        std::optional<testing::RawValue> raw = readRaw(wideKey(), L"number");
+        std::optional<test::RawValue> raw = readRaw(wideKey(), L"number");
         ASSERT_TRUE(raw);
         EXPECT_EQ(raw->type, value.type);
         EXPECT_EQ(raw->bytes, value.data);
@@ -100,7 +100,7 @@ TEST_F(WindowsRegistryTest, NumericAndBinaryValuesKeepTheirBytes) {
 TEST_F(WindowsRegistryTest, TheDefaultValueHasTheEmptyName) {
     ASSERT_TRUE(registry.createKey(key()));
     ASSERT_TRUE(registry.setStringValue(key(), "", "default"));
-    std::optional<testing::RawValue> raw = readRaw(wideKey(), L"");
+    std::optional<test::RawValue> raw = readRaw(wideKey(), L"");
     ASSERT_TRUE(raw);
     EXPECT_EQ(raw->bytes, wideBytes(L"default"));
 }
@@ -147,7 +147,7 @@ TEST_F(WindowsRegistryTest, TheSettingsStoreWorksOnTheRealRegistry) {
         // The store works on its own key; this test looks at it through the Win32 calls.
         store.writeString(clipValueName, "c:\\games\\Tobrix\\Q2SKULL.avi");
     }
-    std::optional<testing::RawValue> raw = readRaw(L"tobrix\\tobrix", L"filename");
+    std::optional<test::RawValue> raw = readRaw(L"tobrix\\tobrix", L"filename");
     ASSERT_TRUE(raw);
     EXPECT_EQ(raw->bytes, wideBytes(L"c:\\games\\Tobrix\\Q2SKULL.avi"));
     EXPECT_EQ(user.deleteKeyTree(std::string(programKey)), KeyDeletion::Deleted);

@@ -1,0 +1,29 @@
+#pragma once
+// What the windows and the commands work with, made once by each program's start (the window's
+// main, the command line's run, the GUI tests as main does) and handed in by reference: no window
+// or command reads the environment or opens the registry itself.
+#include "actions/settings_store.h"
+#include "actions/shell_link.h"
+#include "platform/host_paths.h"
+#include "platform/registry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace setwright {
+
+struct ProgramServices {
+    // The user's registry in the layout, and the shortcut writer on both.
+    explicit ProgramServices(HostLayout hostLayout);
+    ProgramServices(const ProgramServices&) = delete;
+    ProgramServices& operator=(const ProgramServices&) = delete;
+
+    HostLayout layout;                      // where the program's Windows parts live on this host
+    std::unique_ptr<Registry> registry;     // HKEY_CURRENT_USER
+    PBShellLink shellLink;                  // writes the shortcuts
+    std::optional<SettingsStore> heldStore; // the settings store opened last
+    std::string installFolder;              // as asked for at the first start
+};
+
+} // namespace setwright
