@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
@@ -118,6 +119,9 @@ TForm1::~TForm1() {
     // The controls go after this body has run; the focus changes their removal causes must not
     // reach this window any more.
     disconnect(qApp, nullptr, this, nullptr);
+    // Nor may the game program's field, losing the focus as the window goes, store anything.
+    if (Edit14 != nullptr)
+        disconnect(Edit14, nullptr, this, nullptr);
 }
 
 void TForm1::applyPageControlStyle(int tabRowHeight) {
