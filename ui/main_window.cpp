@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
-#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
@@ -119,9 +118,10 @@ TForm1::~TForm1() {
     // The controls go after this body has run; the focus changes their removal causes must not
     // reach this window any more.
     disconnect(qApp, nullptr, this, nullptr);
-    // Nor may the game program's field, losing the focus as the window goes, store anything.
-    if (Edit14 != nullptr)
-        disconnect(Edit14, nullptr, this, nullptr);
+    // Nor may a field that loses the focus as the window goes (the game program, stored as it is
+    // left) call into it.
+    for (const auto& [name, control] : controls_)
+        disconnect(control, nullptr, this, nullptr);
 }
 
 void TForm1::applyPageControlStyle(int tabRowHeight) {
