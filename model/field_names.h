@@ -57,6 +57,8 @@ inline constexpr std::string_view dedicatedServer = "ComboBox35";
 inline constexpr std::string_view deathmatch = "ComboBox36";
 inline constexpr std::string_view cdFolder = "Edit4";
 inline constexpr std::string_view gameFolder = "Edit5"; // also where files are saved and opened
+// The program the startup shortcuts start (empty: the default one of the host).
+inline constexpr std::string_view gameProgram = "Edit14";
 inline constexpr std::string_view maxClients = "Edit6";
 inline constexpr std::string_view timeLimit = "Edit7";
 inline constexpr std::string_view fragLimit = "Edit8";

@@ -1,4 +1,5 @@
 // What the main window's buttons do, and its start-up.
+#include "actions/game_launchers.h"
 #include "actions/program_services.h"
 #include "actions/settings_store.h"
 #include "actions/startup_icons.h"
@@ -14,6 +15,11 @@
 #include "ui/text_codec.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <exception>
+#include <memory>
 
 namespace setwright::ui {
 
@@ -81,6 +87,12 @@ void TForm1::FormCreate() {
         if (CheckBox21)
             CheckBox21->setChecked(gameSpellingAtStart_);
     });
+    run([this] {
+        if (services_.heldStore)
+            storedGameProgram_ = services_.heldStore->gameProgram();
+        if (Edit14)
+            Edit14->setText(fromAnsi(storedGameProgram_));
+    });
 }
 
 ConsoleSpelling TForm1::consoleSpelling() const {
@@ -96,10 +108,45 @@ void TForm1::Button1Click() {
     });
 }
 
+std::string TForm1::gameProgram() const {
+    return Edit14 ? toAnsi(Edit14->text()) : storedGameProgram_;
+}
+
+void TForm1::showDefaultGameProgram() {
+    // Only a hint: what cannot be looked at now (a drive c: that cannot be made ready) is
+    // reported when the shortcuts are written.
+    QString shown;
+    try {
+        const std::unique_ptr<GameLaunchers> launchers =
+            launchersForThisHost(services_.layout, "", services_.layout.programSearchPath,
+                                 options_.text(field::gameFolder));
+        if (launchers && launchers->gameCommand()) {
+            QStringList words;
+            for (const std::string& word : launchers->gameCommand()->words)
+                words.append(QString::fromLocal8Bit(word));
+            shown = words.join(QLatin1Char(' '));
+        } else if (launchers) {
+            shown = QStringLiteral("none found");
+        }
+    } catch (const std::exception&) {
+        shown.clear();
+    }
+    Edit14->setPlaceholderText(shown);
+}
+
 void TForm1::Button2Click() {
     run([this] {
-        makeStartupIcons(*services_.registry, services_.heldStore, PBShellLink1,
-                         planStartupShortcuts(options_), options_.text(field::gameFolder));
+        const std::vector<PlannedShortcut> plan = planStartupShortcuts(options_);
+        const std::string gameFolder = options_.text(field::gameFolder);
+        // Found before anything is written: a named program that is missing writes nothing.
+        std::unique_ptr<GameLaunchers> launchers;
+        if (!plan.empty())
+            launchers = launchersForThisHost(services_.layout, gameProgram(),
+                                             services_.layout.programSearchPath, gameFolder);
+        makeStartupIcons(*services_.registry, services_.heldStore, PBShellLink1, plan, gameFolder,
+                         launchers.get());
+        if (launchers && !launchers->haveGameProgram())
+            dialogs_.showPlainMessage(this, fromAnsi(noGameProgramMessage));
     });
 }
 
@@ -139,6 +186,44 @@ void TForm1::Button6Click() {
                                SettingsStore(*services_.registry).gameSpelling();
         if (CheckBox21)
             CheckBox21->setChecked(gameSpellingAtStart_);
+    });
+    run([this] {
+        storedGameProgram_ = services_.registry->keyExists(programKey)
+                                 ? SettingsStore(*services_.registry).gameProgram()
+                                 : "";
+        if (Edit14)
+            Edit14->setText(fromAnsi(storedGameProgram_));
+    });
+}
+
+void TForm1::Button7Click() {
+    QStringList chosen;
+    run([&] {
+        // Opens where the named program lies when it is a full path.
+        const QFileInfo named(Edit14->text());
+        const QString folder =
+            named.isAbsolute() && named.dir().exists() ? named.absolutePath() : QString();
+        chosen = dialogs_.askOpenFileNames(this, OpenRequest{QStringLiteral("Game program"),
+                                                             QStringLiteral("All files|*"), folder,
+                                                             true});
+    });
+    if (chosen.isEmpty())
+        return;
+    Edit14->setText(QDir::toNativeSeparators(chosen.front()));
+    Edit14->setCursorPosition(0);
+    Edit14Exit();
+}
+
+void TForm1::Edit14Exit() {
+    run([this] {
+        const std::string program = toAnsi(Edit14->text());
+        if (program == storedGameProgram_)
+            return;
+        // A store of its own, as for "Game spelling"; an empty value names no program, so the
+        // default applies again.
+        services_.heldStore.emplace(*services_.registry);
+        services_.heldStore->setGameProgram(program);
+        storedGameProgram_ = program;
     });
 }
 
