@@ -3,6 +3,9 @@
 // window with its five pages, the output window opened by its button and closed, the program
 // closed. Each page is saved as a picture into the folder given as the first argument, to be looked
 // at by eye. Run by window_under_wine.sh, which checks the registry afterwards.
+#include "actions/program_layout.h"
+#include "actions/program_services.h"
+#include "model/field_names.h"
 #include "model/gamma_store.h"
 #include "ui/app_start.h"
 #include "ui/custom_alias_window.h"
@@ -95,8 +98,11 @@ int main(int argc, char** argv) {
     auto* answerer = new ModalAnswerer(&app);
     QtDialogs dialogs;
     GammaStore gamma;
-    TForm1 form1(dialogs, gamma); // the first start: the question is answered by the timer
-    TForm2 form2(dialogs, [&form1] { return form1.options().text("Edit5"); });
+    setwright::ProgramServices services(setwright::programHostLayout()); // as main makes them
+    TForm1 form1(dialogs, gamma,
+                 services); // the first start: the question is answered by the timer
+    TForm2 form2(dialogs, services.layout,
+                 [&form1] { return form1.options().text(setwright::field::gameFolder); });
     TForm3 form3(form2.buffers());
     form1.setOutputWindow(&form2);
     form1.setCustomAliasWindow(&form3);
