@@ -21,6 +21,7 @@ QString fromAnsi(std::string_view bytes) {
 } // namespace setwright::ui
 #else
 #include <QList>
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <memory>
@@ -77,6 +78,10 @@ std::string toAnsi(const QString& text) {
 }
 
 QString fromAnsi(std::string_view bytes) {
+    // Text in plain ASCII, as almost all of the windows' own is, reads the same in Windows-1252
+    // and Latin-1: no converter is opened for it.
+    if (std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     // The five bytes Windows-1252 leaves undefined show as the replacement character; the
     // window's own typing never produces them.
     const std::string utf8 = convert("UTF-8", "WINDOWS-1252", bytes, 1, "\xEF\xBF\xBD");
