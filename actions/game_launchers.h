@@ -27,6 +27,8 @@ public:
 
     // Whether a game program was found (without one nothing is written).
     bool haveGameProgram() const { return game_.has_value(); }
+    // The command a launcher starts, when there is one.
+    const std::optional<GameCommand>& gameCommand() const { return game_; }
 
     // The engine arguments of a launcher: each folder named by "+set cddir" or "+set basedir" as
     // the host folder it stands for (for the Windows game under Wine, as its Z: path), and left

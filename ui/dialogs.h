@@ -23,6 +23,7 @@ struct OpenRequest {
     QString title;         // "Read settings files"
     QString filter;        // "cfg|*.cfg|bat|*.bat" (label|pattern)
     QString initialFolder; // host folder the dialog opens in
+    bool oneFile = false;  // one file only (the game program), not several at once
 };
 
 // What to do with a chosen file that holds lines of the player's own.
@@ -51,7 +52,8 @@ public:
     // Asked after the save dialog when the chosen file (fileName as the player sees it) holds
     // lines of the player's own.
     virtual SaveChoice askMergeOrReplace(QWidget* parent, const QString& fileName) = 0;
-    // The open dialog for existing files, several at once. Empty when the player cancels.
+    // The open dialog for existing files, several at once unless the request asks for one. Empty
+    // when the player cancels.
     virtual QStringList askOpenFileNames(QWidget* parent, const OpenRequest& request) = 0;
 };
 

@@ -118,6 +118,10 @@ TForm1::~TForm1() {
     // The controls go after this body has run; the focus changes their removal causes must not
     // reach this window any more.
     disconnect(qApp, nullptr, this, nullptr);
+    // Nor may a field that loses the focus as the window goes (the game program, stored as it is
+    // left) call into it.
+    for (const auto& [name, control] : controls_)
+        disconnect(control, nullptr, this, nullptr);
 }
 
 void TForm1::applyPageControlStyle(int tabRowHeight) {

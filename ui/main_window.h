@@ -30,6 +30,7 @@ class QCheckBox;
 class QCompleter;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -87,6 +88,8 @@ public:
     QPushButton* Button4 = nullptr;
     QPushButton* Button5 = nullptr;
     QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;  // "…" beside the game program: the open dialog
+    QLineEdit* Edit14 = nullptr;     // "Game program" on the command line page
     QCheckBox* CheckBox21 = nullptr; // "Game spelling" on the console page
     ui::Animate2* Animate2 = nullptr;
     PBShellLink PBShellLink1;
@@ -98,8 +101,11 @@ public:
     void Button4Click();
     void Button5Click();
     void Button6Click();
+    void Button7Click();
     // "Game spelling" ticked or unticked: the choice is stored at once.
     void CheckBox21Click();
+    // The game program edited: stored at once ("GameProgram"); empty, the default applies again.
+    void Edit14Exit();
     // ComboBox1Exit ... ComboBox36Exit: the check of the named box.
     void ComboBoxExit(std::string_view box);
 
@@ -116,6 +122,11 @@ private:
                           QCompleter& placeholder);
     void connectButton(std::string_view name, QPushButton* button);
     void connectTickBox(std::string_view name, QAbstractButton* box);
+    void connectTextField(std::string_view name, QLineEdit* edit);
+    // The game program used when the field is empty, shown in it as its placeholder.
+    void showDefaultGameProgram();
+    // What the field names (as stored before its page is built), Windows-1252.
+    std::string gameProgram() const;
     void linkTabOrder();
     const QPixmap& pageBackdrop(QSize size);
     void onFocusChanged(QWidget* old, QWidget* now);
@@ -153,6 +164,7 @@ private:
 
     std::optional<SettingsStore> heldStore_; // the settings store opened last
     bool gameSpellingAtStart_ = false;       // as stored, for CheckBox21 when its page is built
+    std::string storedGameProgram_;          // as stored, for Edit14 when its page is built
     std::string installFolder_;
     QPointer<TForm2> form2_;
     QPointer<TForm3> form3_;

@@ -1,4 +1,5 @@
 // What the main window's buttons do, and its start-up.
+#include "actions/game_launchers.h"
 #include "actions/settings_store.h"
 #include "actions/startup_icons.h"
 #include "actions/stored_state.h"
@@ -12,6 +13,11 @@
 #include "ui/text_codec.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <exception>
+#include <memory>
 
 namespace setwright::ui {
 
@@ -77,6 +83,12 @@ void TForm1::FormCreate() {
         if (CheckBox21)
             CheckBox21->setChecked(gameSpellingAtStart_);
     });
+    run([this] {
+        if (heldStore_)
+            storedGameProgram_ = heldStore_->gameProgram();
+        if (Edit14)
+            Edit14->setText(fromAnsi(storedGameProgram_));
+    });
 }
 
 ConsoleSpelling TForm1::consoleSpelling() const {
@@ -92,10 +104,43 @@ void TForm1::Button1Click() {
     });
 }
 
+std::string TForm1::gameProgram() const {
+    return Edit14 ? toAnsi(Edit14->text()) : storedGameProgram_;
+}
+
+void TForm1::showDefaultGameProgram() {
+    // Only a hint: what cannot be looked at now (a drive c: that cannot be made ready) is
+    // reported when the shortcuts are written.
+    QString shown;
+    try {
+        const std::unique_ptr<GameLaunchers> launchers =
+            launchersForThisHost(layout_, "", layout_.programSearchPath, options_.text("Edit5"));
+        if (launchers && launchers->gameCommand()) {
+            QStringList words;
+            for (const std::string& word : launchers->gameCommand()->words)
+                words.append(QString::fromLocal8Bit(word));
+            shown = words.join(QLatin1Char(' '));
+        } else if (launchers) {
+            shown = QStringLiteral("none found");
+        }
+    } catch (const std::exception&) {
+        shown.clear();
+    }
+    Edit14->setPlaceholderText(shown);
+}
+
 void TForm1::Button2Click() {
     run([this] {
-        makeStartupIcons(*registry_, heldStore_, PBShellLink1, planStartupShortcuts(options_),
-                         options_.text("Edit5"));
+        const std::vector<PlannedShortcut> plan = planStartupShortcuts(options_);
+        const std::string gameFolder = options_.text("Edit5");
+        // Found before anything is written: a named program that is missing writes nothing.
+        std::unique_ptr<GameLaunchers> launchers;
+        if (!plan.empty())
+            launchers =
+                launchersForThisHost(layout_, gameProgram(), layout_.programSearchPath, gameFolder);
+        makeStartupIcons(*registry_, heldStore_, PBShellLink1, plan, gameFolder, launchers.get());
+        if (launchers && !launchers->haveGameProgram())
+            dialogs_.showPlainMessage(this, fromAnsi(noGameProgramMessage));
     });
 }
 
@@ -135,6 +180,43 @@ void TForm1::Button6Click() {
             registry_->keyExists(programKey) && SettingsStore(*registry_).gameSpelling();
         if (CheckBox21)
             CheckBox21->setChecked(gameSpellingAtStart_);
+    });
+    run([this] {
+        storedGameProgram_ =
+            registry_->keyExists(programKey) ? SettingsStore(*registry_).gameProgram() : "";
+        if (Edit14)
+            Edit14->setText(fromAnsi(storedGameProgram_));
+    });
+}
+
+void TForm1::Button7Click() {
+    QStringList chosen;
+    run([&] {
+        // Opens where the named program lies when it is a full path.
+        const QFileInfo named(Edit14->text());
+        const QString folder =
+            named.isAbsolute() && named.dir().exists() ? named.absolutePath() : QString();
+        chosen = dialogs_.askOpenFileNames(this, OpenRequest{QStringLiteral("Game program"),
+                                                             QStringLiteral("All files|*"), folder,
+                                                             true});
+    });
+    if (chosen.isEmpty())
+        return;
+    Edit14->setText(QDir::toNativeSeparators(chosen.front()));
+    Edit14->setCursorPosition(0);
+    Edit14Exit();
+}
+
+void TForm1::Edit14Exit() {
+    run([this] {
+        const std::string program = toAnsi(Edit14->text());
+        if (program == storedGameProgram_)
+            return;
+        // A store of its own, as for "Game spelling"; an empty value names no program, so the
+        // default applies again.
+        heldStore_.emplace(*registry_);
+        heldStore_->setGameProgram(program);
+        storedGameProgram_ = program;
     });
 }
 

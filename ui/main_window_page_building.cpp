@@ -102,6 +102,8 @@ void TForm1::buildPage(int index, const PageTable& page) {
     QCompleter placeholder; // lent to each choice box while it is made editable
     for (const auto& row : page.rows)
         buildControl(row, panel, visibleWidth(row, page), placeholder);
+    if (Edit14 != nullptr && Edit14->parentWidget() == panel)
+        showDefaultGameProgram(); // once the game folder it looks at is built too
     if (sheet->isVisible())
         panel->show(); // a page built while on show (its children follow the panel)
 }
@@ -131,13 +133,15 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
     case ControlKind::TextField: {
         auto* edit = new QLineEdit(panel);
         edit->setFont(baseFont);
+        // A field of the options; the game program is a setting of this computer instead.
         if (const FieldDefinition* definition = findField(row.name)) {
             if (definition->typingLimit > 0)
                 edit->setValidator(new TypingLimit(definition->typingLimit, edit));
             edit->setText(fromAnsi(definition->defaultText));
             edit->setCursorPosition(0);
+            options_.add(row.name, edit);
         }
-        options_.add(row.name, edit);
+        connectTextField(row.name, edit);
         widget = edit;
         break;
     }
@@ -225,6 +229,7 @@ void TForm1::connectButton(std::string_view name, QPushButton* button) {
         {"Button4", &TForm1::Button4, &TForm1::Button4Click},
         {"Button5", &TForm1::Button5, &TForm1::Button5Click},
         {"Button6", &TForm1::Button6, &TForm1::Button6Click},
+        {"Button7", &TForm1::Button7, &TForm1::Button7Click},
     };
     for (const Action& action : actions)
         if (action.name == name) {
@@ -239,6 +244,21 @@ void TForm1::connectTickBox(std::string_view name, QAbstractButton* box) {
     CheckBox21 = static_cast<QCheckBox*>(box);
     CheckBox21->setChecked(gameSpellingAtStart_);
     connect(CheckBox21, &QCheckBox::clicked, this, &TForm1::CheckBox21Click);
+}
+
+void TForm1::connectTextField(std::string_view name, QLineEdit* edit) {
+    if (name == "Edit5") {
+        // Under Wine the default game program depends on the game folder.
+        connect(edit, &QLineEdit::editingFinished, this, [this] {
+            if (Edit14 != nullptr)
+                showDefaultGameProgram();
+        });
+    } else if (name == "Edit14") {
+        Edit14 = edit;
+        Edit14->setText(fromAnsi(storedGameProgram_));
+        Edit14->setCursorPosition(0);
+        connect(Edit14, &QLineEdit::editingFinished, this, &TForm1::Edit14Exit);
+    }
 }
 
 } // namespace setwright::ui

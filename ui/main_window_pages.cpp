@@ -43,6 +43,10 @@ ControlRow credit(std::string_view name, int l, int t, std::string_view text, Te
     return {name, Label, l, t, 0, 16, text, {}, colour, 15, -1, transparent};
 }
 
+constexpr std::string_view kGameProgramHint =
+    "The program that starts the game on this computer (a command in PATH or a full path), used by "
+    "the Linux launchers written beside the shortcuts";
+
 // clang-format off
 PageTable threeDfxPage() {
     return {"TabSheet1", pageCaption(OptionPage::ThreeDfx), "Panel1", "Image1", {
@@ -94,8 +98,12 @@ PageTable commandLinePage() {
         field("Edit6", 8, 273, 41, 24, "", 21),
         label("Label57", 56, 281, 66, 16, fieldCaption("Edit6"), "", Yellow, 13),
         tickRight("CheckBox13", 507, 291, 129, 17, fieldCaption("CheckBox13"), 13, 16),
+        // The game program of the launchers beside the shortcuts, below the button that writes them.
+        label("Label66", 256, 296, 80, 16, "Game program", kGameProgramHint, Yellow, 12, true),
         field("Edit7", 8, 307, 41, 24, "", 22),
         label("Label58", 56, 314, 57, 16, fieldCaption("Edit7"), "", Yellow, 13),
+        field("Edit14", 256, 314, 217, 24, kGameProgramHint, 26),
+        button("Button7", 477, 314, 24, 24, "\x85", "Choose the game program", 27),
         tickRight("CheckBox14", 507, 319, 129, 17, fieldCaption("CheckBox14"), 13, 17),
         field("Edit8", 8, 340, 41, 24, "", 23),
         label("Label60", 56, 346, 54, 16, fieldCaption("Edit8"), "", Yellow, 13),

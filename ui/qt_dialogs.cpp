@@ -164,7 +164,7 @@ QStringList QtDialogs::askOpenFileNames(QWidget* parent, const OpenRequest& requ
     QFileDialog dialog(parent, request.title, request.initialFolder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setFileMode(request.oneFile ? QFileDialog::ExistingFile : QFileDialog::ExistingFiles);
     dialog.setNameFilters(toQtNameFilters(request.filter));
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -65,6 +66,13 @@ private slots:
         QTemporaryDir out;
         QVERIFY(out.isValid());
         QProcess program;
+        // The game program field shows the program it would find in PATH: none in an empty
+        // folder, the same on every machine.
+        QTemporaryDir noPrograms;
+        QVERIFY(noPrograms.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), noPrograms.path());
+        program.setProcessEnvironment(environment);
         program.start(QStringLiteral(SETWRIGHT_PROGRAM),
                       {QStringLiteral("--screenshot"), out.path(), QStringLiteral("--dpi"),
                        QString::number(dpi)});

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -59,9 +60,22 @@ TestHome::TestHome() {
     qputenv("SETWRIGHT_HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
     qunsetenv("WINEPREFIX");
+    // A stand-in game "quake2" first in PATH: "Make startup icon" finds a game program on any
+    // machine, and writes its launchers beside the shortcuts as a player's desktop gets them.
+    root.mkpath(QStringLiteral("bin"));
+    QFile game(gameProgram());
+    if (game.open(QIODevice::WriteOnly))
+        game.write("#!/bin/sh\nexit 0\n");
+    game.close();
+    game.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    path_ = qgetenv("PATH");
+    qputenv("PATH", QFileInfo(gameProgram()).absolutePath().toLocal8Bit() +
+                        QDir::listSeparator().toLatin1() + path_);
 }
 
-TestHome::~TestHome() = default;
+TestHome::~TestHome() {
+    qputenv("PATH", path_);
+}
 
 QString TestHome::hiveText() const {
     QFile file(hiveFile());

@@ -4,6 +4,7 @@
 #include "model/gamma_store.h"
 #include "ui/dialogs.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -59,12 +60,14 @@ public:
 };
 
 // SETWRIGHT_HOME, the desktop folder (through XDG_CONFIG_HOME) and XDG_DATA_HOME in a temporary
-// folder, for one test.
+// folder, for one test; a stand-in game first in PATH while it lasts.
 class TestHome {
 public:
     TestHome();
     ~TestHome();
     QString path() const { return dir_.path(); }
+    // The stand-in game "quake2" (it does nothing), found in PATH.
+    QString gameProgram() const { return dir_.filePath(QStringLiteral("bin/quake2")); }
     QString desktop() const { return dir_.filePath(QStringLiteral("Desktop")); }
     QString hiveFile() const { return dir_.filePath(QStringLiteral("home/user.reg")); }
     QString hiveText() const;
@@ -72,6 +75,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QByteArray path_; // PATH as it was
 };
 
 // The three windows in the program's order; the main window shown and active.
