@@ -3,13 +3,14 @@
 #include "actions/output_saving.h"
 #include "actions/program_layout.h"
 #include "model/app_error.h"
+#include "platform/windows_names.h"
 #include "ui/black_panel.h"
 #include "ui/deferred_icon.h"
 #include "ui/error_guard.h"
 #include "ui/scaling.h"
+#include "ui/shown_path.h"
 #include "ui/text_codec.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace setwright::ui {
@@ -237,18 +239,28 @@ void TForm2::saveThrough(SaveDialogSettings& dialog, SavedFileKind kind, const s
             return;
         dialog.fileName = *chosen;
         const std::string path = savePathArgument(*chosen);
-        if (fileHoldsPlayerLines(hostPath(path), kind)) {
-            switch (dialogs_.askMergeOrReplace(this, QDir::toNativeSeparators(*chosen))) {
-            case SaveChoice::Merge:
-                mergeText(programHostLayout(), path, text, kind);
-                return;
-            case SaveChoice::Cancel:
-                return;
-            case SaveChoice::Replace:
-                break;
+        // Messages name the file as the player knows it (c:\quake2\config.cfg), with the host's
+        // own path as a detail line where the two differ.
+        const std::string shown = shownPath(*chosen);
+        try {
+            if (const std::optional<std::string> problem = refusedWindowsPath(path))
+                throw AppError("Cannot create file " + shown + ": " + *problem);
+            const std::filesystem::path file = hostPath(path);
+            if (fileHoldsPlayerLines(file, kind)) {
+                switch (dialogs_.askMergeOrReplace(this, fromAnsi(shown))) {
+                case SaveChoice::Merge:
+                    mergeTextIntoHostFile(file, shown, text, kind);
+                    return;
+                case SaveChoice::Cancel:
+                    return;
+                case SaveChoice::Replace:
+                    break;
+                }
             }
+            saveTextToHostFile(file, shown, text);
+        } catch (const AppError& error) {
+            throw AppError(error.what() + hostDetail(*chosen));
         }
-        saveText(programHostLayout(), path, text);
     });
     done(QDialog::Accepted);
 }
