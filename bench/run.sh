@@ -13,8 +13,9 @@ home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 export SETWRIGHT_HOME="$home"
 # A configured home: the settings section points at the clip of the default install folder, so the
-# program starts without the first-start question and plays its animation.
-printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix]\r\n\r\n[HKEY_CURRENT_USER\\tobrix\\tobrix]\r\n"filename"="c:\\\\games\\\\Tobrix\\\\Q2SKULL.avi"\r\n"fileico"="c:\\\\games\\\\Tobrix\\\\q2ico.ico"\r\n' >"$home/user.reg"
+# program starts without the first-start question and plays its animation; a desktop folder is
+# recorded for the launchers the start-up writes.
+printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\r\n"Desktop"="c:\\\\windows\\\\desktop"\r\n\r\n[HKEY_CURRENT_USER\\tobrix]\r\n\r\n[HKEY_CURRENT_USER\\tobrix\\tobrix]\r\n"filename"="c:\\\\games\\\\Tobrix\\\\Q2SKULL.avi"\r\n"fileico"="c:\\\\games\\\\Tobrix\\\\q2ico.ico"\r\n' >"$home/user.reg"
 "$build/cli/setwright-cli" startup --write >/dev/null # creates drive_c with the install data
 
 m="$build/bench/launch_measure"

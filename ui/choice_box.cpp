@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <utility>
 
 namespace setwright::ui {
 namespace {
@@ -30,9 +31,15 @@ void fitChoiceBoxFont(QComboBox& box, const FieldDefinition& definition) {
     const int room = edit.width() - 6; // the edit's own margins and the cursor
     const QFontMetrics metrics(box.font());
     QString widest = fromAnsi(definition.defaultText);
-    for (auto choice : definition.choices)
-        if (metrics.horizontalAdvance(fromAnsi(choice)) > metrics.horizontalAdvance(widest))
-            widest = fromAnsi(choice);
+    int widestWidth = metrics.horizontalAdvance(widest);
+    for (auto choice : definition.choices) {
+        QString text = fromAnsi(choice);
+        const int width = metrics.horizontalAdvance(text);
+        if (width > widestWidth) {
+            widest = std::move(text);
+            widestWidth = width;
+        }
+    }
     box.setFont(fittedFont(box.font(), widest, room));
     box.lineEdit()->setFont(box.font());
 }

@@ -10,6 +10,7 @@
 #include "ui/custom_alias_window.h"
 #include "ui/decimal_separator.h"
 #include "ui/error_guard.h"
+#include "ui/shown_path.h"
 #include "ui/text_codec.h"
 #include "ui/widget_options.h"
 
@@ -23,7 +24,6 @@
 #include <QShortcut>
 #include <QUrl>
 #include <filesystem>
-#include <optional>
 
 namespace setwright::ui {
 
@@ -42,22 +42,6 @@ QStringList droppedFiles(const QMimeData* data) {
             files.append(url.toLocalFile());
     }
     return files;
-}
-
-// The file as the player knows it: "c:\\quake2\\config.cfg" for a file on a drive, otherwise
-// the host's own path.
-std::string shownPath(const HostLayout& layout, const QString& hostPath) {
-    const std::filesystem::path path(hostPath.toStdString());
-    if (const std::optional<std::string> windows = windowsPathOf(layout, path))
-        return *windows;
-    return toAnsi(QDir::toNativeSeparators(hostPath));
-}
-
-// For a message about a file on a drive: where that file is on this computer.
-std::string hostDetail(const HostLayout& layout, const QString& hostPath) {
-    const std::string native = toAnsi(QDir::toNativeSeparators(hostPath));
-    return shownPath(layout, hostPath) == native ? std::string()
-                                                 : "\n(on this computer: " + native + ")";
 }
 
 std::string readBytes(const HostLayout& layout, const QString& hostPath) {

@@ -99,7 +99,17 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, S
     applyPageControlStyle(tabs->sizeHint().height());
     // Only the first page is built now; the others follow on first need (ensurePage).
     pagesReady_ = true;
-    ensurePage(0);
+    {
+        // A line edit lays out its empty text in the application's font as it is made, before it
+        // takes its own; with the window's font standing in for the moment, the first page's
+        // edits use the font engine the window has already loaded instead of loading the
+        // application font's (two font matches). Every control is given its own font, and the
+        // font put back reaches any widget that goes by it.
+        const QFont applicationFont = QApplication::font();
+        QApplication::setFont(font());
+        ensurePage(0);
+        QApplication::setFont(applicationFont);
+    }
 
     Animate2 = new ui::Animate2(this, [&layout = services_.layout](const std::string& path) {
         return hostPath(layout, path);

@@ -3,13 +3,14 @@
 #include "actions/output_saving.h"
 #include "model/app_error.h"
 #include "platform/host_paths.h"
+#include "platform/windows_names.h"
 #include "ui/black_panel.h"
 #include "ui/deferred_icon.h"
 #include "ui/error_guard.h"
 #include "ui/scaling.h"
+#include "ui/shown_path.h"
 #include "ui/text_codec.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace setwright::ui {
@@ -239,18 +241,28 @@ void TForm2::saveThrough(
             return;
         dialog.fileName = *chosen;
         const std::string path = savePathArgument(*chosen);
-        if (fileHoldsPlayerLines(hostPath(layout_, path), kind)) {
-            switch (dialogs_.askMergeOrReplace(this, QDir::toNativeSeparators(*chosen))) {
-            case SaveChoice::Merge:
-                mergeText(layout_, path, text, kind);
-                return;
-            case SaveChoice::Cancel:
-                return;
-            case SaveChoice::Replace:
-                break;
+        // Messages name the file as the player knows it (c:\quake2\config.cfg), with the host's
+        // own path as a detail line where the two differ.
+        const std::string shown = shownPath(layout_, *chosen);
+        try {
+            if (const std::optional<std::string> problem = refusedWindowsPath(path))
+                throw AppError("Cannot create file " + shown + ": " + *problem);
+            const std::filesystem::path file = hostPath(layout_, path);
+            if (fileHoldsPlayerLines(file, kind)) {
+                switch (dialogs_.askMergeOrReplace(this, fromAnsi(shown))) {
+                case SaveChoice::Merge:
+                    mergeTextIntoHostFile(file, shown, text, kind);
+                    return;
+                case SaveChoice::Cancel:
+                    return;
+                case SaveChoice::Replace:
+                    break;
+                }
             }
+            saveTextToHostFile(file, shown, text);
+        } catch (const AppError& error) {
+            throw AppError(error.what() + hostDetail(layout_, *chosen));
         }
-        saveText(layout_, path, text);
     });
     done(QDialog::Accepted);
 }

@@ -36,8 +36,12 @@ TEST(InstallData, HoldsTheClipAndTheShortcutIcon) {
     EXPECT_EQ(icon[6], 32);
     EXPECT_EQ(icon[7], 32);
     EXPECT_EQ(icon[12] | icon[13] << 8, 8);
-    const std::uint32_t size = icon[14] | icon[15] << 8 | icon[16] << 16 | icon[17] << 24;
-    const std::uint32_t offset = icon[18] | icon[19] << 8 | icon[20] << 16 | icon[21] << 24;
+    const auto dword = [&](std::size_t at) {
+        return std::uint32_t{icon[at]} | std::uint32_t{icon[at + 1]} << 8 |
+               std::uint32_t{icon[at + 2]} << 16 | std::uint32_t{icon[at + 3]} << 24;
+    };
+    const std::uint32_t size = dword(14);
+    const std::uint32_t offset = dword(18);
     EXPECT_EQ(offset + size, icon.size());
 }
 

@@ -44,6 +44,47 @@ private slots:
     void init() { run_ = std::make_unique<ProgramRun>(); }
     void cleanup() { run_.reset(); }
 
+    // The open list marks the choice the box shows, not the first item nor the last one picked.
+    void anOpenListHighlightsTheChoiceTheBoxShows_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("highlighted");
+        QTest::newRow("mouse speed default") << "ComboBox22"
+                                             << ""
+                                             << "0.022";
+        QTest::newRow("field of view default") << "ComboBox11"
+                                               << ""
+                                               << "90";
+        QTest::newRow("gamma default") << "ComboBox7"
+                                       << ""
+                                       << "1.00";
+        QTest::newRow("texture mode default") << "ComboBox16"
+                                              << ""
+                                              << "gl_linear_mipmap_nearest";
+        QTest::newRow("typed choice") << "ComboBox11"
+                                      << "150"
+                                      << "150";
+        QTest::newRow("typed text that is no choice") << "ComboBox11"
+                                                      << "95"
+                                                      << "";
+    }
+
+    void anOpenListHighlightsTheChoiceTheBoxShows() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, highlighted);
+        QComboBox* box = focusedBox(field);
+        QVERIFY(box);
+        if (!typed.isEmpty())
+            box->setEditText(typed);
+        const QString shown = box->currentText();
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        QCOMPARE(box->view()->currentIndex().data().toString(), highlighted);
+        box->hidePopup();
+        QCOMPARE(box->currentText(), shown);
+    }
+
     // The list is at least as wide as its widest choice (in the list's own font, with the item's
     // margins) plus the scroll bar, and never narrower than the box.
     void everyDropDownListShowsItsChoicesWhole() {

@@ -150,6 +150,18 @@ private slots:
         QVERIFY(box("ComboBox16")->currentText().endsWith(QLatin1Char(' ')));
     }
 
+    void buildingTheWindowKeepsTheApplicationFont() {
+        // The first page is built with the window's font standing in for the application's.
+        run_.reset();
+        const QFont before = QApplication::font();
+        run_ = std::make_unique<ProgramRun>();
+        QCOMPARE(QApplication::font(), before);
+        // A window of its own, such as a message, still goes by the application's font.
+        QWidget other;
+        QCOMPARE(other.font(), before);
+        QVERIFY(form().font() != before);
+    }
+
     void leavingAFailingBoxShowsTheMessageOnceAndResets_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -423,6 +424,33 @@ private slots:
         QVERIFY(!QFile::exists(path));
         // The dialog still remembers the path the player chose.
         QCOMPARE(form_->SaveDialog1.fileName, path);
+    }
+
+    // A file on drive c: is named as the player knows it, in the merge question and in an
+    // error; the host's own path comes only as a detail line of the error.
+    void aFileOnADriveIsNamedAsThePlayerKnowsIt() {
+        form_->buffers().appendThreeDfx("SET SST_GRXCLK=57");
+        const QString missing = QString::fromStdString(
+            setwright::hostPath(*layout_, "c:\\no such folder\\autoexec.bat").string());
+        const QString players = QString::fromStdString(
+            setwright::hostPath(*layout_, "c:\\quake2\\autoexec.bat").string());
+        QVERIFY(QDir().mkpath(QFileInfo(players).path()));
+        QFile own(players);
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("PATH C:\\DOS\r\nSET SST_GRXCLK=50\r\n");
+        own.close();
+        dialogs_->saveAnswers = QStringList{missing, players};
+        dialogs_->mergeAnswers = {setwright::ui::SaveChoice::Cancel};
+
+        runModal([&] { QTest::mouseClick(form_->BitBtn1, Qt::LeftButton); });
+        runModal([&] { QTest::mouseClick(form_->BitBtn1, Qt::LeftButton); });
+
+        QCOMPARE(dialogs_->errors,
+                 QStringList{QStringLiteral("Cannot create file c:\\no such folder\\autoexec.bat"
+                                            "\n(on this computer: ") +
+                             missing + QLatin1Char(')')});
+        QCOMPARE(dialogs_->mergeQuestions, QStringList{QStringLiteral("c:\\quake2\\autoexec.bat")});
+        QCOMPARE(fileBytes(players), QByteArray("PATH C:\\DOS\r\nSET SST_GRXCLK=50\r\n"));
     }
 
     void aPathWindows1252CannotSpellIsRefusedNotMisspelt() {
