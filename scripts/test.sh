@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the format check, the normal build,
-# clang-tidy over the core, the install and Debian package, then the core, platform and CLI again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the core, platform, CLI and window
-# cross-built for Windows and tested under Wine with the installer, then a bounded fuzz run. Every
-# build treats warnings as errors.
+# clang-tidy over the core, the install and Debian package, then everything again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (the windows on the offscreen platform), then the
+# core, platform, CLI and window cross-built for Windows and tested under Wine with the installer,
+# then a bounded fuzz run. Every build treats warnings as errors.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -23,11 +23,13 @@ scripts/check-tidy.sh build
 phase "install, validate, run from the prefix, Debian package"
 scripts/check-install.sh build
 
-phase "build and test with sanitizers (core, platform, CLI)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSETWRIGHT_SANITIZE=ON -DSETWRIGHT_GUI=OFF \
+phase "build and test with sanitizers (core, platform, CLI, windows)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSETWRIGHT_SANITIZE=ON -DSETWRIGHT_GUI=ON \
     -DSETWRIGHT_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# Leaks inside system libraries the windows load are suppressed by library (the file says which).
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan-suppressions.txt" \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 phase "cross build for Windows and test under Wine (core, platform, CLI, window, installer)"
