@@ -16,9 +16,12 @@ if command -v ccache >/dev/null 2>&1; then
     launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
     # One cache for every checkout of the project on this machine.
     CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}"
-    export CCACHE_BASEDIR
+    # Files compiled with a precompiled header are cached too (the settings ccache asks for them).
+    CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+    export CCACHE_BASEDIR CCACHE_SLOPPINESS
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_WERROR=ON $launcher >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_WERROR=ON -DSETWRIGHT_TESTS=ON $launcher \
+    >/dev/null
 cmake --build build -j"$jobs"
 
 phase "tests (no install check, no Windows leg)"

@@ -21,7 +21,9 @@ qt=$(scripts/build-qt-windows.sh)
 # ccache keeps its cache where it was, whatever HOME says below.
 if command -v ccache >/dev/null 2>&1; then
     CCACHE_DIR="${CCACHE_DIR:-$(ccache -k cache_dir)}"
-    export CCACHE_DIR
+    # Files compiled with a precompiled header are cached too (the settings ccache asks for them).
+    CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+    export CCACHE_DIR CCACHE_SLOPPINESS
 fi
 # A fresh prefix, and a home of its own, so that Wine links no folder of the user's (such as the
 # desktop, where the tests write shortcuts) into it.

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the format check, the normal build,
-# clang-tidy over the core, the install and Debian package, then everything again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (the windows on the offscreen platform), then the
-# core, platform, CLI and window cross-built for Windows and tested under Wine with the installer,
-# then a bounded fuzz run. Every build treats warnings as errors.
+# Installs what is missing, builds, and runs every test: the format check, the Release build of the
+# programs as they are installed, clang-tidy over the core, the install and Debian package, then
+# the programs and every test under AddressSanitizer and UndefinedBehaviorSanitizer (the windows on
+# the offscreen platform), then the core, platform, CLI and window cross-built for Windows, with
+# their tests and the windows' tests run optimised under Wine, and the installer, then a bounded
+# fuzz run. Every build treats warnings as errors.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,10 +13,11 @@ scripts/install-deps.sh
 phase "format check (clang-format)"
 scripts/check-format.sh
 
-phase "build and test (Release)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_WERROR=ON >/dev/null
+# The tests run natively once, under the sanitizers below; the Release build is what gets
+# installed and packaged (scripts/quick-check.sh builds and runs the tests in it).
+phase "build (Release, the programs as installed)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_WERROR=ON -DSETWRIGHT_TESTS=OFF >/dev/null
 cmake --build build -j"$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
 phase "clang-tidy over the core"
 scripts/check-tidy.sh build

@@ -19,7 +19,9 @@
 #include <QUrl>
 #include <filesystem>
 #include <memory>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace setwright;
 using namespace setwright::test;
@@ -217,7 +219,11 @@ private slots:
     }
 
     // A FIFO with no writer would block the window for good, /dev/zero would fill the memory.
+    // Windows has neither in its file system.
     void onlyARegularFileIsRead() {
+#ifdef _WIN32
+        QSKIP("no FIFO or /dev/zero on Windows");
+#else
         const QString fifo = run_->home().path() + QStringLiteral("/fifo.cfg");
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0666) == 0);
         const QString zero = run_->home().path() + QStringLiteral("/zero.cfg");
@@ -229,6 +235,7 @@ private slots:
                                   QStringLiteral(": not a regular file."),
                               QStringLiteral("error: Cannot import ") + zero +
                                   QStringLiteral(": not a regular file.")}));
+#endif
     }
 
     void aBinaryFileIsRefusedAndSetsNothing() {
