@@ -110,8 +110,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // tabRowHeight: the height of the row of tabs as laid out, 0 before there are tabs.
-    void applyPageControlStyle(int tabRowHeight);
+    // The choice boxes' frame and drop-down button, set on each page before its controls.
+    QString choiceBoxStyleSheet() const;
     void ensurePage(int index);
     void ensurePageOf(std::string_view name);
     void buildPage(int index, const PageTable& page);

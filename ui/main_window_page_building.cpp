@@ -92,6 +92,8 @@ void TForm1::buildPage(int index, const PageTable& page) {
 
     QFrame* panel = makeBlackPanel(sheet, QRect(0, 0, scale.px(kPageWidth), scale.px(kPageHeight)));
     panel->setObjectName(fromAnsi(page.panel));
+    // Before the controls: they are made under their final style sheet.
+    panel->setStyleSheet(choiceBoxStyleSheet());
     Panel[index] = panel;
 
     auto* image = new QLabel(panel);
