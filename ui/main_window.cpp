@@ -31,6 +31,7 @@ namespace setwright::ui {
 namespace {
 
 constexpr int kHintShowMilliseconds = 2500;
+// A choice box's drop-down button, slim to leave room for the text (its left edge not counted).
 constexpr int kDropDownWidth = 13;
 
 // A tab widget that reports the page about to show before it shows: the page is then built
@@ -38,9 +39,9 @@ constexpr int kDropDownWidth = 13;
 // It and its tab bar are drawn in the pages' look.
 class PageTabs final : public QTabWidget {
 public:
-    PageTabs(QWidget* parent, const PageLookMeasures& look, std::function<void(int)> aboutToShow)
+    // style: the pages' look, which this widget keeps for as long as the pages live.
+    PageTabs(QWidget* parent, QStyle* style, std::function<void(int)> aboutToShow)
         : QTabWidget(parent) {
-        auto* style = new PageStyle(look);
         style->setParent(this);
         setStyle(style);
         auto* bar = new QTabBar(this);
@@ -96,7 +97,9 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, S
     const int top = std::max(0, scale.px(kClientHeight) - (look.tabHeight - 1) - 2 - side -
                                     scale.px(kPageHeight));
     look.pagePadding = QMargins(side, top, side, side);
-    PageControl1 = new PageTabs(this, look, [this](int index) { ensurePage(index); });
+    look.dropDownWidth = scale.px(kDropDownWidth) + 1;
+    pageStyle_ = new PageStyle(look);
+    PageControl1 = new PageTabs(this, pageStyle_, [this](int index) { ensurePage(index); });
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, width(), height());
     PageControl1->setUsesScrollButtons(false);
@@ -151,16 +154,6 @@ TForm1::~TForm1() {
     // left) call into it.
     for (const auto& [name, control] : controls_)
         disconnect(control, nullptr, this, nullptr);
-}
-
-QString TForm1::choiceBoxStyleSheet() const {
-    // Narrow choice boxes: a slim drop-down button leaves room for the text.
-    const Scale scale(scale_);
-    return QStringLiteral("QComboBox { border: 1px solid #7a7a7a; background: white;"
-                          " padding: 0px 0px 0px 1px; }"
-                          "QComboBox::drop-down { width: %1px; border-left: 1px solid #a0a0a0;"
-                          " background: #d4d0c8; }")
-        .arg(scale.px(kDropDownWidth));
 }
 
 void TForm1::ensurePage(int index) {

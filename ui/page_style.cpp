@@ -76,6 +76,30 @@ QRect PageStyle::subElementRect(SubElement element, const QStyleOption* option,
     return QProxyStyle::subElementRect(element, option, widget);
 }
 
+QRect PageStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                SubControl part, const QWidget* widget) const {
+    if (control == CC_ComboBox) {
+        // Inside a one-pixel edge: the text, a pixel from the edge, and the drop-down button at
+        // the right.
+        const QRect& r = option->rect;
+        const int button = measures_.dropDownWidth;
+        switch (part) {
+        case SC_ComboBoxFrame:
+            return r;
+        case SC_ComboBoxEditField:
+            return visualRect(
+                option->direction, r,
+                QRect(r.left() + 2, r.top() + 1, r.width() - 3 - button, r.height() - 2));
+        case SC_ComboBoxArrow:
+            return visualRect(option->direction, r,
+                              QRect(r.right() - button, r.top() + 1, button, r.height() - 2));
+        default:
+            break;
+        }
+    }
+    return QProxyStyle::subControlRect(control, option, part, widget);
+}
+
 void PageStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
     if (element == PE_FrameTabWidget) {
