@@ -124,15 +124,29 @@ void PageStyle::drawControl(ControlElement element, const QStyleOption* option, 
     }
     if (tab && element == CE_TabBarTabLabel) {
         // The caption centred between the edges and the padding, dark blue under the mouse or
-        // with the focus.
+        // with the focus; with the focus a focus frame inside the caption's place, as the
+        // application's style draws it.
         QStyleOptionTab label(*tab);
         label.rect =
             tabOutline(*tab).adjusted(1 + measures_.tabPadding, 1, -1 - measures_.tabPadding, 0);
-        if (tab->state & (State_MouseOver | State_HasFocus))
-            label.palette.setColor(QPalette::WindowText, kHighlightedCaption);
-        else
-            label.palette.setColor(QPalette::WindowText, Qt::black);
-        QProxyStyle::drawControl(element, &label, painter, widget);
+        label.palette.setColor(QPalette::WindowText,
+                               (tab->state & (State_MouseOver | State_HasFocus))
+                                   ? kHighlightedCaption
+                                   : QColor(Qt::black));
+        int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
+        if (!proxy()->styleHint(SH_UnderlineShortcut, &label, widget))
+            alignment |= Qt::TextHideMnemonic;
+        proxy()->drawItemText(painter, label.rect, alignment, label.palette,
+                              (tab->state & State_Enabled) != 0, tab->text, QPalette::WindowText);
+        if (tab->state & State_HasFocus) {
+            const QRect& r = label.rect;
+            const int inset = 1 + proxy()->pixelMetric(PM_DefaultFrameWidth, &label, widget);
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(label);
+            focus.rect = QRect(r.left() + 1 + inset, r.top() + inset, r.width() - 2 - 2 * inset,
+                               r.height() - 2 * inset);
+            proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
