@@ -6,6 +6,7 @@
 #include "ui/typing_limit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QEvent>
 #include <QFontMetrics>
@@ -48,6 +49,11 @@ void fitChoiceBoxFont(QComboBox& box, const FieldDefinition& definition) {
 
 void ChoiceBox::showPopup() {
     listNeeded_ = true;
+    if (styleChanged_) {
+        styleChanged_ = false;
+        QEvent change(QEvent::StyleChange);
+        QComboBox::changeEvent(&change);
+    }
     if (fontChanged_) {
         fontChanged_ = false;
         QEvent change(QEvent::FontChange);
@@ -83,9 +89,13 @@ void ChoiceBox::widenListToItsChoices() {
     // item as the view draws it (the text between the item's margins), plus the scroll bar when
     // not every item shows at once, plus the view's frame.
     QAbstractItemView* list = view();
-    // The list's window takes the box's font, but under the page's style sheet the view in it
-    // would keep the application's; the items are drawn in the box's font, as on Windows.
+    // The items are drawn in the box's font, as on Windows. The list's window takes the box's
+    // colours (its edge a shade of the white field); the list itself and its scroll bar keep the
+    // application's.
     list->setFont(font());
+    QPalette colours = QApplication::palette(list);
+    colours.setResolveMask(~QPalette::ResolveMask{});
+    list->setPalette(colours);
     const QFontMetrics metrics(list->font());
     int widest = 0;
     for (int i = 0; i < count(); ++i)
@@ -100,25 +110,37 @@ void ChoiceBox::widenListToItsChoices() {
 }
 
 void ChoiceBox::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange && !listNeeded_) {
-        fontChanged_ = true;
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::FontChange || type == QEvent::StyleChange) && !listNeeded_) {
+        (type == QEvent::FontChange ? fontChanged_ : styleChanged_) = true;
         QWidget::changeEvent(event); // repaint and size as for any widget
         return;
     }
     QComboBox::changeEvent(event);
 }
 
-void ChoiceBox::paintEvent(QPaintEvent* event) {
-    QComboBox::paintEvent(event);
+void ChoiceBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect field = rect();
+    painter.fillRect(field, Qt::white);
+    const QColor edge(0x7a, 0x7a, 0x7a);
+    painter.fillRect(QRect(field.left(), field.top(), field.width(), 1), edge);
+    painter.fillRect(QRect(field.left(), field.bottom(), field.width(), 1), edge);
+    painter.fillRect(QRect(field.left(), field.top(), 1, field.height()), edge);
+    painter.fillRect(QRect(field.right(), field.top(), 1, field.height()), edge);
+
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    // The arrow is centred in the drop-down button, right of the button's one-pixel edge;
-    // its rows narrow by two pixels from the full width down to a point.
+    // The drop-down button: grey, with a lighter edge at its left.
     const QRect button =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    painter.fillRect(button, QColor(0xd4, 0xd0, 0xc8));
+    painter.fillRect(QRect(button.left(), button.top(), 1, button.height()),
+                     QColor(0xa0, 0xa0, 0xa0));
+    // The arrow is centred in the button, right of its edge; its rows narrow by two pixels from
+    // the full width down to a point.
     const int left = button.left() + 1 + (button.width() - 1 - arrow_.width()) / 2;
     const int top = button.top() + (button.height() - arrow_.height()) / 2;
-    QPainter painter(this);
     for (int row = 0; row < arrow_.height(); ++row) {
         const int inset =
             arrow_.height() > 1 ? row * (arrow_.width() - 1) / (2 * (arrow_.height() - 1)) : 0;
@@ -126,9 +148,11 @@ void ChoiceBox::paintEvent(QPaintEvent* event) {
     }
 }
 
-ChoiceBox* makeChoiceBox(QWidget* parent, const FieldDefinition* definition, const QFont& font,
-                         const QRect& place, QSize arrow, QCompleter& placeholder) {
+ChoiceBox* makeChoiceBox(QWidget* parent, QStyle& look, const FieldDefinition* definition,
+                         const QFont& font, const QRect& place, QSize arrow,
+                         QCompleter& placeholder) {
     auto* box = new ChoiceBox(parent, arrow);
+    box->setStyle(&look); // before the line edit, which is placed by it
     // Editable through a line edit given to it: setEditable() would also build the drop-down
     // list now and a completer thrown away at once.
     auto* edit = new QLineEdit(box);

@@ -10,6 +10,7 @@
 #include "ui/custom_alias_window.h"
 #include "ui/file_import.h"
 #include "ui/output_window.h"
+#include "ui/page_style.h"
 #include "ui/program_icon.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
@@ -30,15 +31,24 @@ namespace setwright::ui {
 namespace {
 
 constexpr int kHintShowMilliseconds = 2500;
+// A choice box's drop-down button, slim to leave room for the text (its left edge not counted).
 constexpr int kDropDownWidth = 13;
 
 // A tab widget that reports the page about to show before it shows: the page is then built
 // before the switch, so the focus moves into it exactly as into a page built from the start.
+// It and its tab bar are drawn in the pages' look.
 class PageTabs final : public QTabWidget {
 public:
-    PageTabs(QWidget* parent, std::function<void(int)> aboutToShow) : QTabWidget(parent) {
+    // style: the pages' look, which this widget keeps for as long as the pages live.
+    PageTabs(QWidget* parent, QStyle* style, std::function<void(int)> aboutToShow)
+        : QTabWidget(parent) {
+        style->setParent(this);
+        setStyle(style);
         auto* bar = new QTabBar(this);
         bar->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+        bar->setStyle(style);
+        // The tab under the mouse is highlighted.
+        bar->setAttribute(Qt::WA_Hover);
         bar->setDrawBase(false);
         // Connected before the tab widget connects its own page switch in setTabBar().
         connect(bar, &QTabBar::currentChanged, this, [show = std::move(aboutToShow)](int index) {
@@ -77,7 +87,19 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, S
         return form3_.data();
     });
 
-    PageControl1 = new PageTabs(this, [this](int index) { ensurePage(index); });
+    // The page area is 641 x 480 inside the 649 x 510 client area, below a row of tabs 20 high
+    // (the front tab stands 2 pixels above the others); the pane has a one-pixel edge and
+    // overlaps the tab row by one pixel.
+    PageLookMeasures look;
+    look.tabHeight = scale.px(kTabHeight);
+    look.tabPadding = scale.px(6);
+    const int side = std::max(0, (scale.px(kClientWidth) - scale.px(kPageWidth)) / 2 - 1);
+    const int top = std::max(0, scale.px(kClientHeight) - (look.tabHeight - 1) - 2 - side -
+                                    scale.px(kPageHeight));
+    look.pagePadding = QMargins(side, top, side, side);
+    look.dropDownWidth = scale.px(kDropDownWidth) + 1;
+    pageStyle_ = new PageStyle(look);
+    PageControl1 = new PageTabs(this, pageStyle_, [this](int index) { ensurePage(index); });
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, width(), height());
     PageControl1->setUsesScrollButtons(false);
@@ -86,17 +108,11 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, S
     tabs->setFocusPolicy(Qt::StrongFocus); // a click on a tab takes the focus, as on Windows
     tabs->setExpanding(false);
     tabs->setFont(font());
-    applyPageControlStyle(0);
-    // The tabs first, to measure their row; the controls are made under the final style sheet
-    // (setting it again later would undo their colours).
     for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
         TabSheet[i] = new QWidget;
         TabSheet[i]->setObjectName(fromAnsi(pages[static_cast<std::size_t>(i)].tabSheet));
         PageControl1->addTab(TabSheet[i], fromAnsi(pages[static_cast<std::size_t>(i)].caption));
     }
-    PageControl1->ensurePolished();
-    tabs->ensurePolished();
-    applyPageControlStyle(tabs->sizeHint().height());
     // Only the first page is built now; the others follow on first need (ensurePage).
     pagesReady_ = true;
     {
@@ -138,44 +154,6 @@ TForm1::~TForm1() {
     // left) call into it.
     for (const auto& [name, control] : controls_)
         disconnect(control, nullptr, this, nullptr);
-}
-
-void TForm1::applyPageControlStyle(int tabRowHeight) {
-    // The page area is 641 x 480 inside the 649 x 510 client area, below a row of tabs 20 high
-    // (the selected tab stands 2 pixels above the others); the tab under the mouse is highlighted.
-    const Scale scale(scale_);
-    const int tabHeight = scale.px(kTabHeight);
-    const int rowHeight = tabRowHeight > 0 ? tabRowHeight : tabHeight;
-    const int side = std::max(0, (scale.px(kClientWidth) - scale.px(kPageWidth)) / 2 - 1);
-    const int bottom = side;
-    // The pane overlaps the tab row by one pixel and has a one-pixel border.
-    const int top =
-        std::max(0, scale.px(kClientHeight) - (rowHeight - 1) - 2 - bottom - scale.px(kPageHeight));
-    const QString sheet =
-        QStringLiteral(
-            "QTabWidget::pane { border: 1px solid #8c8c8c; background: #d4d0c8;"
-            " padding: %1px %2px %3px %2px; top: -1px; }"
-            "QTabBar::tab { padding: 0px %5px; margin: 0px; border: 1px solid #8c8c8c;"
-            " border-bottom: none; background: #d4d0c8; color: black; }"
-            "QTabBar::tab:selected { height: %4px; background: #ece9e2; }"
-            "QTabBar::tab:!selected { height: %7px; margin-top: 2px; }"
-            "QTabBar::tab:hover { background: #f6f2b8; color: #00007f; }"
-            "QTabBar::tab:focus { color: #00007f; }"
-            // Narrow choice boxes: a slim drop-down button leaves room for the text.
-            "QComboBox { border: 1px solid #7a7a7a; background: white; padding: 0px 0px 0px 1px; }"
-            "QComboBox::drop-down { width: %6px; border-left: 1px solid #a0a0a0;"
-            " background: #d4d0c8; }")
-            .arg(top)
-            .arg(side)
-            .arg(bottom)
-            .arg(tabHeight - 1)
-            .arg(scale.px(6))
-            .arg(scale.px(kDropDownWidth))
-            .arg(tabHeight - 3);
-    // Applying a style sheet re-polishes every widget under it: skip it when nothing changed
-    // (the measured tab row is normally as high as the first guess).
-    if (PageControl1->styleSheet() != sheet)
-        PageControl1->setStyleSheet(sheet);
 }
 
 void TForm1::ensurePage(int index) {

@@ -27,6 +27,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStyle;
 class QTabWidget;
 
 namespace setwright {
@@ -110,8 +111,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // tabRowHeight: the height of the row of tabs as laid out, 0 before there are tabs.
-    void applyPageControlStyle(int tabRowHeight);
     void ensurePage(int index);
     void ensurePageOf(std::string_view name);
     void buildPage(int index, const PageTable& page);
@@ -146,6 +145,8 @@ private:
     GammaStore& gamma_;
     ProgramServices& services_;
     double scale_;
+    // The look of the page control and the choice boxes; the page control owns it.
+    QStyle* pageStyle_ = nullptr;
     WidgetOptions options_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string_view, int, std::less<>> pageOfControl_; // from the page tables

@@ -123,7 +123,7 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
     switch (row.kind) {
     case ControlKind::ChoiceBox: {
         ChoiceBox* box =
-            makeChoiceBox(panel, findField(row.name), baseFont, place,
+            makeChoiceBox(panel, *pageStyle_, findField(row.name), baseFont, place,
                           QSize(std::max(4, scale.px(7)), std::max(2, scale.px(4))), placeholder);
         if (findFieldCheck(row.name))
             checkedBoxes_.emplace(box, row.name);
@@ -200,15 +200,24 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
 
     widget->setObjectName(name);
     widget->setGeometry(place);
+    // A control takes the application's colours, not the black of the panel it stands on (the
+    // frames of buttons, fields and boxes are shades of the window colour).
+    QPalette palette = QApplication::palette(widget);
+    palette.setResolveMask(~QPalette::ResolveMask{});
     if (row.fontPixels > 0 || row.colour != TextColour::WindowText) {
-        QPalette palette = widget->palette();
         // Labels draw with the Window roles, tick boxes and radio buttons with the Button roles.
         palette.setColor(QPalette::WindowText, colourOf(row.colour));
         palette.setColor(QPalette::ButtonText, colourOf(row.colour));
         palette.setColor(QPalette::Window, Qt::black);
         palette.setColor(QPalette::Button, Qt::black);
-        widget->setPalette(palette);
     }
+    if (row.kind == ControlKind::ChoiceBox) {
+        // A choice box is a white field, its line edit too; its list's edge is a shade of it.
+        for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
+            palette.setColor(role, Qt::white);
+        static_cast<QComboBox*>(widget)->lineEdit()->setPalette(palette);
+    }
+    widget->setPalette(palette);
     if (!row.hint.empty()) {
         widget->setToolTip(fromAnsi(row.hint));
         widget->installEventFilter(this);

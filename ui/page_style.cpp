@@ -1,0 +1,155 @@
+#include "ui/page_style.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QPainter>
+#include <QStyleOption>
+#include <algorithm>
+
+namespace setwright::ui {
+namespace {
+
+const QColor kEdge(0x8c, 0x8c, 0x8c);
+const QColor kPane(0xd4, 0xd0, 0xc8);
+const QColor kFrontTab(0xec, 0xe9, 0xe2);
+const QColor kTabUnderMouse(0xf6, 0xf2, 0xb8);
+const QColor kHighlightedCaption(0x00, 0x00, 0x7f);
+constexpr int kBackTabDrop = 2; // the tabs behind the front one start this much lower
+
+// A tab's outline: the tabs behind the front one stand lower.
+QRect tabOutline(const QStyleOptionTab& tab) {
+    QRect outline = tab.rect;
+    if (!(tab.state & QStyle::State_Selected))
+        outline.setTop(outline.top() + kBackTabDrop);
+    return outline;
+}
+
+// A one-pixel edge along the given sides of a rectangle.
+void drawEdges(QPainter& painter, const QRect& r, bool bottom) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), kEdge);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), kEdge);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), kEdge);
+    if (bottom)
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kEdge);
+}
+
+} // namespace
+
+int PageStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const {
+    switch (metric) {
+    case PM_TabBarTabHSpace: // the padding is in the tab's size and outline instead
+    case PM_TabBarTabVSpace:
+    case PM_TabBarTabShiftHorizontal: // the front tab's caption does not move
+    case PM_TabBarTabShiftVertical:
+        return 0;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+int PageStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const {
+    // The application's hints (such as when hints show) hold here too.
+    return QApplication::style()->styleHint(hint, option, widget, returnData);
+}
+
+QSize PageStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                  const QSize& contents, const QWidget* widget) const {
+    if (type == CT_TabBarTab)
+        return {contents.width() + 2 * measures_.tabPadding + 2, measures_.tabHeight};
+    return QProxyStyle::sizeFromContents(type, option, contents, widget);
+}
+
+QRect PageStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                const QWidget* widget) const {
+    if (element == SE_TabWidgetTabPane || element == SE_TabWidgetTabContents) {
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
+            // The pane's top edge runs along the tabs' foot, under the front tab.
+            const int top = std::max(0, frame->tabBarSize.height() - 1);
+            const QRect pane(0, top, frame->rect.width(), frame->rect.height() - top);
+            if (element == SE_TabWidgetTabPane)
+                return pane;
+            return pane.marginsRemoved(measures_.pagePadding + QMargins(1, 1, 1, 1));
+        }
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+QRect PageStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                SubControl part, const QWidget* widget) const {
+    if (control == CC_ComboBox) {
+        // Inside a one-pixel edge: the text, a pixel from the edge, and the drop-down button at
+        // the right.
+        const QRect& r = option->rect;
+        const int button = measures_.dropDownWidth;
+        switch (part) {
+        case SC_ComboBoxFrame:
+            return r;
+        case SC_ComboBoxEditField:
+            return visualRect(
+                option->direction, r,
+                QRect(r.left() + 2, r.top() + 1, r.width() - 3 - button, r.height() - 2));
+        case SC_ComboBoxArrow:
+            return visualRect(option->direction, r,
+                              QRect(r.right() - button, r.top() + 1, button, r.height() - 2));
+        default:
+            break;
+        }
+    }
+    return QProxyStyle::subControlRect(control, option, part, widget);
+}
+
+void PageStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameTabWidget) {
+        painter->fillRect(option->rect, kPane);
+        drawEdges(*painter, option->rect, true);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void PageStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+    const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+    if (tab && element == CE_TabBarTabShape) {
+        const QRect outline = tabOutline(*tab);
+        QColor fill = (tab->state & State_Selected) ? kFrontTab : kPane;
+        if (tab->state & State_MouseOver)
+            fill = kTabUnderMouse;
+        painter->fillRect(outline, fill);
+        drawEdges(*painter, outline, false);
+        return;
+    }
+    if (tab && element == CE_TabBarTabLabel) {
+        // The caption centred between the edges and the padding, dark blue under the mouse or
+        // with the focus; with the focus a focus frame inside the caption's place, as the
+        // application's style draws it.
+        QStyleOptionTab label(*tab);
+        label.rect =
+            tabOutline(*tab).adjusted(1 + measures_.tabPadding, 1, -1 - measures_.tabPadding, 0);
+        label.palette.setColor(QPalette::WindowText,
+                               (tab->state & (State_MouseOver | State_HasFocus))
+                                   ? kHighlightedCaption
+                                   : QColor(Qt::black));
+        int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
+        if (!proxy()->styleHint(SH_UnderlineShortcut, &label, widget))
+            alignment |= Qt::TextHideMnemonic;
+        proxy()->drawItemText(painter, label.rect, alignment, label.palette,
+                              (tab->state & State_Enabled) != 0, tab->text, QPalette::WindowText);
+        if (tab->state & State_HasFocus) {
+            const QRect& r = label.rect;
+            const int inset = 1 + proxy()->pixelMetric(PM_DefaultFrameWidth, &label, widget);
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(label);
+            focus.rect = QRect(r.left() + 1 + inset, r.top() + inset, r.width() - 2 - 2 * inset,
+                               r.height() - 2 * inset);
+            proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+} // namespace setwright::ui

@@ -1,0 +1,44 @@
+#pragma once
+// The look of the main window's page control and choice boxes, given by a style of its own
+// instead of a style sheet (a style sheet restyles every control under it and looks its rules up
+// on every call): square tabs with a one-pixel grey edge and no bottom edge, the front tab lighter
+// and two pixels taller than the others, the tab under the mouse highlighted, a grey pane with a
+// one-pixel edge that holds the page with room around it, and the parts of a choice box (which
+// draws itself, see choice_box.h). Set on the page control, its tab bar and the choice boxes;
+// hints are the application style's, everything else the default style's.
+#include <QMargins>
+#include <QProxyStyle>
+
+namespace setwright::ui {
+
+struct PageLookMeasures {
+    int tabHeight = 0;     // the front tab's, edge included; the others stand two pixels lower
+    int tabPadding = 0;    // left and right of a tab's caption
+    QMargins pagePadding;  // between the pane's edge and the page
+    int dropDownWidth = 0; // a choice box's drop-down button, its left edge included
+};
+
+class PageStyle final : public QProxyStyle {
+public:
+    explicit PageStyle(const PageLookMeasures& measures) : measures_(measures) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+
+private:
+    PageLookMeasures measures_;
+};
+
+} // namespace setwright::ui
