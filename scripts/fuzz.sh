@@ -1,6 +1,7 @@
 #!/bin/sh
 # Fuzzes the file readers with libFuzzer for SECONDS each (default 60): builds build-fuzz with
-# clang, makes the starting corpora and runs each target in turn.
+# clang, makes the starting corpora and runs the targets side by side, sharing the cores; each
+# one's output is kept in its folder (fuzz.log) and shown whole if it fails.
 #   clip:    the clip reader, from the program's own clip and small clips of every kind;
 #   regedit: the REGEDIT4 reader of the registry file, checking that read -> write -> read gives
 #            the same tree, from the files in tests/formats/regedit_seeds;
@@ -45,25 +46,55 @@ fuzz() {
         "$work/corpus" "$seeds"
 }
 
+targets=""
+if wanted clip; then targets="$targets avi_clip_fuzz make_fuzz_seeds setwright_install_files"; fi
+if wanted regedit; then targets="$targets regedit_fuzz"; fi
+if wanted saved; then targets="$targets saved_file_fuzz"; fi
+# shellcheck disable=SC2086 # one word per target
+cmake --build "$build" -j"$(nproc)" --target $targets
+
+# start WORK WHAT FUZZER DICT SEEDS [OPTION...]: runs fuzz in the background, its output in
+# WORK/fuzz.log.
+pids="" works=""
+start() {
+    start_work="$1" start_what="$2"
+    shift 2
+    mkdir -p "$start_work"
+    fuzz "$start_what" "$start_work" "$@" >"$start_work/fuzz.log" 2>&1 &
+    pids="$pids $!"
+    works="$works $start_work"
+}
+
 if wanted clip; then
     work="$build/fuzz"
-    cmake --build "$build" -j"$(nproc)" --target avi_clip_fuzz make_fuzz_seeds setwright_install_files
     rm -rf "$work/seeds"
     mkdir -p "$work/seeds"
     "$build/tests/formats/make_fuzz_seeds" "$work/seeds"
     cp "$build/assets/generated/Q2SKULL.avi" "$work/seeds/"
-    fuzz "the clip reader" "$work" "$build/tests/formats/avi_clip_fuzz" \
+    start "$work" "the clip reader" "$build/tests/formats/avi_clip_fuzz" \
         tests/formats/avi_clip_fuzz.dict "$work/seeds"
 fi
-
 if wanted regedit; then
-    cmake --build "$build" -j"$(nproc)" --target regedit_fuzz
-    fuzz "the REGEDIT4 reader" "$build/fuzz-regedit" "$build/tests/formats/regedit_fuzz" \
+    start "$build/fuzz-regedit" "the REGEDIT4 reader" "$build/tests/formats/regedit_fuzz" \
         tests/formats/regedit_fuzz.dict tests/formats/regedit_seeds -max_len=65536
 fi
-
 if wanted saved; then
-    cmake --build "$build" -j"$(nproc)" --target saved_file_fuzz
-    fuzz "the reader of saved files" "$build/fuzz-saved" "$build/tests/reader/saved_file_fuzz" \
+    start "$build/fuzz-saved" "the reader of saved files" "$build/tests/reader/saved_file_fuzz" \
         tests/reader/saved_file_fuzz.dict tests/reader/saved_file_seeds
 fi
+
+failed=0
+# shellcheck disable=SC2086 # one word per folder
+set -- $works
+for pid in $pids; do
+    if wait "$pid"; then
+        head -n 1 "$1/fuzz.log"
+        tail -n 12 "$1/fuzz.log"
+    else
+        cat "$1/fuzz.log"
+        echo "fuzz: failed; crashing inputs are in $1/crashes" >&2
+        failed=1
+    fi
+    shift
+done
+exit "$failed"
