@@ -2,6 +2,7 @@
 
 #include "model/option_catalogue.h"
 #include "ui/fitted_font.h"
+#include "ui/page_style.h"
 #include "ui/text_codec.h"
 #include "ui/typing_limit.h"
 
@@ -123,18 +124,14 @@ void ChoiceBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect field = rect();
     painter.fillRect(field, Qt::white);
-    const QColor edge(0x7a, 0x7a, 0x7a);
-    painter.fillRect(QRect(field.left(), field.top(), field.width(), 1), edge);
-    painter.fillRect(QRect(field.left(), field.bottom(), field.width(), 1), edge);
-    painter.fillRect(QRect(field.left(), field.top(), 1, field.height()), edge);
-    painter.fillRect(QRect(field.right(), field.top(), 1, field.height()), edge);
+    drawEdges(painter, field, QColor(0x7a, 0x7a, 0x7a), true);
 
     QStyleOptionComboBox option;
     initStyleOption(&option);
     // The drop-down button: grey, with a lighter edge at its left.
     const QRect button =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
-    painter.fillRect(button, QColor(0xd4, 0xd0, 0xc8));
+    painter.fillRect(button, faceGrey());
     painter.fillRect(QRect(button.left(), button.top(), 1, button.height()),
                      QColor(0xa0, 0xa0, 0xa0));
     // The arrow is centred in the button, right of its edge; its rows narrow by two pixels from

@@ -10,7 +10,6 @@ namespace setwright::ui {
 namespace {
 
 const QColor kEdge(0x8c, 0x8c, 0x8c);
-const QColor kPane(0xd4, 0xd0, 0xc8);
 const QColor kFrontTab(0xec, 0xe9, 0xe2);
 const QColor kTabUnderMouse(0xf6, 0xf2, 0xb8);
 const QColor kHighlightedCaption(0x00, 0x00, 0x7f);
@@ -24,16 +23,15 @@ QRect tabOutline(const QStyleOptionTab& tab) {
     return outline;
 }
 
-// A one-pixel edge along the given sides of a rectangle.
-void drawEdges(QPainter& painter, const QRect& r, bool bottom) {
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), kEdge);
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), kEdge);
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), kEdge);
-    if (bottom)
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kEdge);
-}
-
 } // namespace
+
+void drawEdges(QPainter& painter, const QRect& r, const QColor& colour, bool bottom) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+    if (bottom)
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+}
 
 int PageStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                            const QWidget* widget) const {
@@ -103,8 +101,8 @@ QRect PageStyle::subControlRect(ComplexControl control, const QStyleOptionComple
 void PageStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
     if (element == PE_FrameTabWidget) {
-        painter->fillRect(option->rect, kPane);
-        drawEdges(*painter, option->rect, true);
+        painter->fillRect(option->rect, faceGrey());
+        drawEdges(*painter, option->rect, kEdge, true);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -115,11 +113,11 @@ void PageStyle::drawControl(ControlElement element, const QStyleOption* option, 
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
     if (tab && element == CE_TabBarTabShape) {
         const QRect outline = tabOutline(*tab);
-        QColor fill = (tab->state & State_Selected) ? kFrontTab : kPane;
+        QColor fill = (tab->state & State_Selected) ? kFrontTab : faceGrey();
         if (tab->state & State_MouseOver)
             fill = kTabUnderMouse;
         painter->fillRect(outline, fill);
-        drawEdges(*painter, outline, false);
+        drawEdges(*painter, outline, kEdge, false);
         return;
     }
     if (tab && element == CE_TabBarTabLabel) {

@@ -6,10 +6,21 @@
 // one-pixel edge that holds the page with room around it, and the parts of a choice box (which
 // draws itself, see choice_box.h). Set on the page control, its tab bar and the choice boxes;
 // hints are the application style's, everything else the default style's.
+#include <QColor>
 #include <QMargins>
 #include <QProxyStyle>
 
+class QPainter;
+
 namespace setwright::ui {
+
+// The grey of the pane, of the tabs behind the front one and of a choice box's drop-down button.
+inline QColor faceGrey() {
+    return {0xd4, 0xd0, 0xc8};
+}
+
+// A one-pixel edge in `colour` along the top, left and right sides of r, and its bottom if asked.
+void drawEdges(QPainter& painter, const QRect& r, const QColor& colour, bool bottom);
 
 struct PageLookMeasures {
     int tabHeight = 0;     // the front tab's, edge included; the others stand two pixels lower
