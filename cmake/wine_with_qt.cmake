@@ -18,9 +18,23 @@ list(TRANSFORM dll_folders PREPEND "Z:")
 list(JOIN dll_folders ";" wine_path)
 list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 wine)
 set(SETWRIGHT_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run.sh)
+# Wine hands no QT_* variable of the host to a Windows program (they are meant for the host's Qt,
+# and would mislead a Qt for Windows); it hands on WINEQT_* as QT_*. So every QT_* variable set
+# for this run, such as QT_QPA_PLATFORM=offscreen for the GUI tests, goes on as WINEQT_*; the
+# WINEQT_* variables of the caller go first, so that one the run unsets stays unset.
 file(CONFIGURE OUTPUT ${SETWRIGHT_WINE_RUN} @ONLY CONTENT [=[#!/bin/sh
-WINEPATH="@wine_path@${WINEPATH:+;$WINEPATH}" QT_PLUGIN_PATH="Z:@SETWRIGHT_QT_WINDOWS_PREFIX@/plugins" \
-    exec "@wine@" "$@"
+for name in $(env | sed -n 's/^WINE\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    unset "WINE$name"
+done
+export QT_PLUGIN_PATH="Z:@SETWRIGHT_QT_WINDOWS_PREFIX@/plugins"
+# A program Wine starts from a shell has no console window, and Qt then sends its messages, and
+# Qt Test its whole log, to the debugger (OutputDebugString), where nobody reads them: they go to
+# the standard streams instead.
+export QT_FORCE_STDERR_LOGGING="${QT_FORCE_STDERR_LOGGING-1}"
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "export WINE$name=\"\$$name\""
+done
+WINEPATH="@wine_path@${WINEPATH:+;$WINEPATH}" exec "@wine@" "$@"
 ]=])
 file(CHMOD ${SETWRIGHT_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
      GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
