@@ -42,6 +42,12 @@ QString q(std::string_view text) {
     return ui::fromAnsi(std::string(text));
 }
 
+// The shortcuts in a desktop folder. Qt on Windows counts a shortcut among the system files (it
+// takes it for a link, and one to a game that is not there for a broken one).
+QStringList shortcutsIn(const QString& desktop, const QString& pattern) {
+    return QDir(desktop).entryList({pattern}, QDir::Files | QDir::System);
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -470,7 +476,7 @@ private slots:
         focusOn(name.constData());
         QWidget* pressed = QApplication::focusWidget();
         const QStringList shortcutsBefore =
-            QDir(run_->home().desktop()).entryList({QStringLiteral("*.lnk")}, QDir::Files);
+            shortcutsIn(run_->home().desktop(), QStringLiteral("*.lnk"));
         bool outputShown = false;
         QTimer watch; // the output window runs modally inside the key press
         connect(&watch, &QTimer::timeout, this, [&] {
@@ -484,7 +490,7 @@ private slots:
         watch.stop();
 
         const QStringList shortcutsAfter =
-            QDir(run_->home().desktop()).entryList({QStringLiteral("*.lnk")}, QDir::Files);
+            shortcutsIn(run_->home().desktop(), QStringLiteral("*.lnk"));
         const bool showsOutput = name == "Button1" || name == "Button3" || name == "Button4";
         QCOMPARE(outputShown, showsOutput);
         QCOMPARE(shortcutsAfter.size() > shortcutsBefore.size(), name == "Button2");
@@ -505,9 +511,7 @@ private slots:
         focusOn("Edit5");
         QTest::keyClick(form().control("Edit5"), Qt::Key_Return);
         QVERIFY(run_->windows().form2().buffers().threeDfx().empty());
-        QVERIFY(QDir(run_->home().desktop())
-                    .entryList({QStringLiteral("Q2*.lnk")}, QDir::Files)
-                    .isEmpty());
+        QVERIFY(shortcutsIn(run_->home().desktop(), QStringLiteral("Q2*.lnk")).isEmpty());
         QVERIFY(run_->dialogs().shown.isEmpty());
     }
 

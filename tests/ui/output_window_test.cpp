@@ -254,7 +254,11 @@ private slots:
         QCOMPARE(request.defaultSuffix, QStringLiteral("bat"));
         QCOMPARE(request.filter, QStringLiteral("bat|*.bat"));
         QCOMPARE(request.initialFolder, expectedInitialFolder());
-        QCOMPARE(request.initialFolder, home_.path() + QStringLiteral("/dosdevices/c:/quake2"));
+        // Drive c: is the program's own below its home; on Windows it is the drive itself.
+        const QString driveC = setwright::kWindowsPathsAreHostPaths
+                                   ? QStringLiteral("c:")
+                                   : home_.path() + QStringLiteral("/dosdevices/c:");
+        QCOMPARE(request.initialFolder, driveC + QDir::separator() + QStringLiteral("quake2"));
         // Cancelled: nothing written, the buffer unchanged.
         QCOMPARE(form_->buffers().threeDfx().size(), 11u);
         QVERIFY(dialogs_->errors.isEmpty());
@@ -419,8 +423,9 @@ private slots:
         dialogs_->saveAnswers.push_back(path);
         const bool closed = runModal([&] { QTest::mouseClick(form_->BitBtn1, Qt::LeftButton); });
         QVERIFY(closed);
-        QCOMPARE(dialogs_->errors,
-                 QStringList{QStringLiteral("Cannot create file ") + path + QLatin1Char('.')});
+        // Named with the host's own separators, as the file dialog of Windows would show it.
+        QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Cannot create file ") +
+                                               QDir::toNativeSeparators(path) + QLatin1Char('.')});
         QVERIFY(!QFile::exists(path));
         // The dialog still remembers the path the player chose.
         QCOMPARE(form_->SaveDialog1.fileName, path);
@@ -445,10 +450,15 @@ private slots:
         runModal([&] { QTest::mouseClick(form_->BitBtn1, Qt::LeftButton); });
         runModal([&] { QTest::mouseClick(form_->BitBtn1, Qt::LeftButton); });
 
+        // On Windows the host's path is the player's own: no detail line repeats it, and the
+        // message ends as every message does.
+        const QString ending =
+            setwright::kWindowsPathsAreHostPaths
+                ? QStringLiteral(".")
+                : QStringLiteral("\n(on this computer: ") + missing + QLatin1Char(')');
         QCOMPARE(dialogs_->errors,
-                 QStringList{QStringLiteral("Cannot create file c:\\no such folder\\autoexec.bat"
-                                            "\n(on this computer: ") +
-                             missing + QLatin1Char(')')});
+                 QStringList{QStringLiteral("Cannot create file c:\\no such folder\\autoexec.bat") +
+                             ending});
         QCOMPARE(dialogs_->mergeQuestions, QStringList{QStringLiteral("c:\\quake2\\autoexec.bat")});
         QCOMPARE(fileBytes(players), QByteArray("PATH C:\\DOS\r\nSET SST_GRXCLK=50\r\n"));
     }

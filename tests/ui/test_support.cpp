@@ -14,7 +14,72 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef _WIN32
+#include "actions/install_data.h"
+#include "actions/stored_state.h"
+#include "platform/registry.h"
+
+#include <windows.h>
+#endif
+
 namespace setwright::test {
+
+#ifdef _WIN32
+namespace {
+
+std::wstring wide(const QString& text) {
+    return text.toStdWString();
+}
+
+std::wstring wide(std::string_view latin1) {
+    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())).toStdWString();
+}
+
+// Makes keyPath (below the real HKEY_CURRENT_USER) the process's HKEY_CURRENT_USER, with the
+// desktop folder recorded in it.
+void overrideCurrentUser(const QString& keyPath, const QString& desktop) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, wide(keyPath).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS)
+        qFatal("cannot create the test's registry key %s", qPrintable(keyPath));
+    const std::wstring folder = wide(QDir::toNativeSeparators(desktop));
+    if (RegSetKeyValueW(key, wide(shellFoldersKey).c_str(), wide(desktopValueName).c_str(), REG_SZ,
+                        folder.c_str(),
+                        static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t))) != ERROR_SUCCESS)
+        qFatal("cannot record the test's desktop folder");
+    const LSTATUS overridden = RegOverridePredefKey(HKEY_CURRENT_USER, key);
+    RegCloseKey(key);
+    if (overridden != ERROR_SUCCESS)
+        qFatal("cannot give the test a registry of its own");
+}
+
+void restoreCurrentUser(const QString& keyPath) {
+    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+    RegDeleteTreeW(HKEY_CURRENT_USER, wide(keyPath).c_str());
+    RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Setwright tests"); // only once it is empty
+}
+
+// The data files in the install folder the first start offers, where they are missing.
+void installDataFilesOnce() {
+    const QString folder = QString::fromLatin1(defaultInstallFolder.data(),
+                                               static_cast<qsizetype>(defaultInstallFolder.size()));
+    if (!QDir().mkpath(folder))
+        qFatal("cannot make %s", qPrintable(folder));
+    for (const InstallDataFile& data : installDataFiles()) {
+        QFile file(folder +
+                   QString::fromLatin1(data.name.data(), static_cast<qsizetype>(data.name.size())));
+        if (file.size() > 0)
+            continue;
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(data.bytes.data()),
+                       static_cast<qint64>(data.bytes.size())) !=
+                static_cast<qint64>(data.bytes.size()))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+    }
+}
+
+} // namespace
+#endif
 
 void RecordingDialogs::showPlainMessage(QWidget*, const QString& text) {
     shown << text;
@@ -73,9 +138,17 @@ TestHome::TestHome() {
     path_ = qgetenv("PATH");
     qputenv("PATH", QFileInfo(gameProgram()).absolutePath().toLocal8Bit() +
                         QDir::listSeparator().toLatin1() + path_);
+#ifdef _WIN32
+    userKey_ = QStringLiteral("Software\\Setwright tests\\") + QFileInfo(dir_.path()).fileName();
+    overrideCurrentUser(userKey_, desktop());
+    installDataFilesOnce();
+#endif
 }
 
 TestHome::~TestHome() {
+#ifdef _WIN32
+    restoreCurrentUser(userKey_);
+#endif
     qputenv("PATH", path_);
 }
 

@@ -62,6 +62,10 @@ public:
 
 // SETWRIGHT_HOME, the desktop folder (through XDG_CONFIG_HOME) and XDG_DATA_HOME in a temporary
 // folder, for one test; a stand-in game first in PATH while it lasts.
+// On Windows the program keeps its state in HKEY_CURRENT_USER and finds the desktop there: for
+// the test's lifetime HKEY_CURRENT_USER is a fresh key of its own (removed afterwards) that
+// records the test's desktop folder as the shell records one, and the install folder that the
+// first start offers holds the program's data files, as the installer leaves them.
 class TestHome {
 public:
     TestHome();
@@ -77,6 +81,9 @@ public:
 private:
     QTemporaryDir dir_;
     QByteArray path_; // PATH as it was
+#ifdef _WIN32
+    QString userKey_; // below the real HKEY_CURRENT_USER: the one the test's process sees
+#endif
 };
 
 // The three windows in the program's order, handed the services as main() hands them (the
