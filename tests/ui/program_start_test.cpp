@@ -7,6 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef _WIN32
+#include "tests/ui/test_support.h"
+
+#include <string>
+#include <windows.h>
+#endif
+
 namespace {
 
 const QString kProgram = QStringLiteral(SETWRIGHT_PROGRAM);
@@ -17,6 +24,83 @@ const QByteArray kConfiguredHive = "REGEDIT4\r\n\r\n"
                                    "[HKEY_CURRENT_USER\\tobrix\\tobrix]\r\n"
                                    "\"filename\"=\"c:\\\\games\\\\Tobrix\\\\Q2SKULL.avi\"\r\n"
                                    "\"fileico\"=\"c:\\\\games\\\\Tobrix\\\\q2ico.ico\"\r\n\r\n";
+
+#ifdef _WIN32
+// On Windows the stored state is the user's registry key "tobrix", which the program started here
+// reads: for the test it holds the state of kConfiguredHive, and afterwards what it held before
+// (kept meanwhile below "Software\Setwright tests").
+class ConfiguredUserKey {
+public:
+    ConfiguredUserKey() {
+        RegCreateKeyExW(HKEY_CURRENT_USER, kSaved, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &saved_,
+                        nullptr);
+        HKEY existing = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, L"tobrix", 0, KEY_READ, &existing) == ERROR_SUCCESS) {
+            hadKey_ = RegCopyTreeW(existing, nullptr, saved_) == ERROR_SUCCESS;
+            RegCloseKey(existing);
+            QVERIFY(hadKey_);
+            RegDeleteTreeW(HKEY_CURRENT_USER, L"tobrix");
+        }
+        setString(L"filename", L"c:\\games\\Tobrix\\Q2SKULL.avi");
+        setString(L"fileico", L"c:\\games\\Tobrix\\q2ico.ico");
+        setwright::test::installDataFilesAsTheInstallerDoes();
+    }
+    ~ConfiguredUserKey() {
+        RegDeleteTreeW(HKEY_CURRENT_USER, L"tobrix");
+        if (hadKey_) {
+            HKEY restored = nullptr;
+            RegCreateKeyExW(HKEY_CURRENT_USER, L"tobrix", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &restored, nullptr);
+            RegCopyTreeW(saved_, nullptr, restored);
+            RegCloseKey(restored);
+        }
+        RegCloseKey(saved_);
+        RegDeleteTreeW(HKEY_CURRENT_USER, kSaved);
+        RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Setwright tests"); // only once it is empty
+    }
+    ConfiguredUserKey(const ConfiguredUserKey&) = delete;
+    ConfiguredUserKey& operator=(const ConfiguredUserKey&) = delete;
+
+    // Whether the key holds exactly the configured state: the section and its two values.
+    static bool holdsTheConfiguredState() {
+        return subkeysAndValues(L"tobrix") == std::pair<DWORD, DWORD>(1, 0) &&
+               subkeysAndValues(L"tobrix\\tobrix") == std::pair<DWORD, DWORD>(0, 2) &&
+               readString(L"filename") == L"c:\\games\\Tobrix\\Q2SKULL.avi" &&
+               readString(L"fileico") == L"c:\\games\\Tobrix\\q2ico.ico";
+    }
+
+private:
+    static constexpr const wchar_t* kSaved = L"Software\\Setwright tests\\tobrix as it was";
+
+    static void setString(const wchar_t* name, const std::wstring& text) {
+        QCOMPARE(RegSetKeyValueW(HKEY_CURRENT_USER, L"tobrix\\tobrix", name, REG_SZ, text.c_str(),
+                                 static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))),
+                 ERROR_SUCCESS);
+    }
+    static std::wstring readString(const wchar_t* name) {
+        wchar_t text[MAX_PATH] = {};
+        DWORD size = sizeof(text);
+        if (RegGetValueW(HKEY_CURRENT_USER, L"tobrix\\tobrix", name, RRF_RT_REG_SZ, nullptr, text,
+                         &size) != ERROR_SUCCESS)
+            return {};
+        return text;
+    }
+    static std::pair<DWORD, DWORD> subkeysAndValues(const wchar_t* key) {
+        HKEY opened = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &opened) != ERROR_SUCCESS)
+            return {~DWORD{0}, ~DWORD{0}};
+        DWORD subkeys = 0;
+        DWORD values = 0;
+        RegQueryInfoKeyW(opened, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
+                         nullptr, nullptr, nullptr, nullptr);
+        RegCloseKey(opened);
+        return {subkeys, values};
+    }
+
+    HKEY saved_ = nullptr;
+    bool hadKey_ = false;
+};
+#endif
 
 QProcessEnvironment environmentWithHome(const QString& home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -75,7 +159,12 @@ private slots:
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        const QByteArray out = program.readAllStandardOutput();
+        QByteArray out = program.readAllStandardOutput();
+#ifdef _WIN32
+        // Windows ends a program's lines with CR LF, each line once.
+        QCOMPARE(out.count("\r\n"), out.count('\n'));
+        out.replace("\r\n", "\n");
+#endif
         QVERIFY(out.startsWith("Usage: setwright [OPTION]...\n"));
         for (const char* option : {"--screenshot FOLDER", "--dpi N", "--quit-after-first-paint"})
             QVERIFY2(out.contains(option), option);
@@ -85,10 +174,14 @@ private slots:
 
     void quitAfterFirstPaintOnANormalStart() {
         QTemporaryDir home;
+#ifdef _WIN32
+        ConfiguredUserKey configured;
+#else
         QFile hive(QDir(home.path()).filePath(QStringLiteral("user.reg")));
         QVERIFY(hive.open(QIODevice::WriteOnly));
         hive.write(kConfiguredHive);
         hive.close();
+#endif
 
         QProcess program;
         program.setProcessEnvironment(environmentWithHome(home.path()));
@@ -97,8 +190,12 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         // A normal start writes nothing.
+#ifdef _WIN32
+        QVERIFY(ConfiguredUserKey::holdsTheConfiguredState());
+#else
         QVERIFY(hive.open(QIODevice::ReadOnly));
         QCOMPARE(hive.readAll(), kConfiguredHive);
+#endif
     }
 };
 

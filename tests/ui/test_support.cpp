@@ -59,8 +59,9 @@ void restoreCurrentUser(const QString& keyPath) {
     RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Setwright tests"); // only once it is empty
 }
 
-// The data files in the install folder the first start offers, where they are missing.
-void installDataFilesOnce() {
+} // namespace
+
+void installDataFilesAsTheInstallerDoes() {
     const QString folder = QString::fromLatin1(defaultInstallFolder.data(),
                                                static_cast<qsizetype>(defaultInstallFolder.size()));
     if (!QDir().mkpath(folder))
@@ -78,7 +79,6 @@ void installDataFilesOnce() {
     }
 }
 
-} // namespace
 #endif
 
 void RecordingDialogs::showPlainMessage(QWidget*, const QString& text) {
@@ -141,7 +141,7 @@ TestHome::TestHome() {
 #ifdef _WIN32
     userKey_ = QStringLiteral("Software\\Setwright tests\\") + QFileInfo(dir_.path()).fileName();
     overrideCurrentUser(userKey_, desktop());
-    installDataFilesOnce();
+    installDataFilesAsTheInstallerDoes();
 #endif
 }
 

@@ -131,6 +131,12 @@ private:
     std::unique_ptr<ProgramWindows> windows_;
 };
 
+#ifdef _WIN32
+// The program's data files (the clip and the icon) in the install folder the first start offers,
+// where missing, as the installer leaves them.
+void installDataFilesAsTheInstallerDoes();
+#endif
+
 // The index of the main window's page that holds the control; -1 for an unknown name.
 int pageOf(std::string_view control);
 
