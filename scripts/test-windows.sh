@@ -1,6 +1,7 @@
 #!/bin/sh
-# Cross-builds the core, platform, CLI and window for 64-bit Windows with their tests and runs them
-# under Wine, in a fresh Wine prefix inside the build folder; then installs the Windows build into
+# Cross-builds the core, platform, CLI and window for 64-bit Windows with their tests, the windows'
+# Qt Test GUI tests among them, and runs them under Wine, in a fresh Wine prefix inside the build
+# folder; then installs the Windows build into
 # BUILD-FOLDER/install, packs it into a .zip and makes the installer. Qt for Windows comes from
 # scripts/build-qt-windows.sh (unpacked from the shared archive, or built once from Debian's source).
 # Usage: scripts/test-windows.sh [BUILD-FOLDER [HOST-BUILD-FOLDER]]
@@ -47,7 +48,7 @@ if command -v ccache >/dev/null 2>&1; then launcher="-DCMAKE_CXX_COMPILER_LAUNCH
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_GUI=ON -DSETWRIGHT_TESTS=ON \
+    -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_GUI=ON -DSETWRIGHT_TESTS=ON -DSETWRIGHT_WINDOWS_GUI_TESTS=ON \
     -DSETWRIGHT_HOST_BUILD="$host_build" -DSETWRIGHT_WERROR="${SETWRIGHT_WERROR:-OFF}" \
     $launcher >/dev/null
 cmake --build "$build" -j"$jobs"
