@@ -4,6 +4,7 @@
 #include "actions/program_services.h"
 #include "model/gamma_store.h"
 #include "platform/process_setup.h"
+#include "platform/system_fonts.h"
 #include "ui/app_start.h"
 #include "ui/command_line_help.h"
 #include "ui/main_window.h"
@@ -79,6 +80,11 @@ int takeScreenshots(int argc, char** argv, const char* folder, int dpi) {
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("WINEPREFIX");
+    // Qt's offscreen platform on Windows reads its fonts from one folder, by default one of Qt's
+    // own that an installed program has not: without the system's, every letter is a box.
+    if (const auto fonts = setwright::systemFontsFolder();
+        fonts && qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", QString::fromStdWString(fonts->wstring()).toLocal8Bit());
     setwright::ui::SetwrightApplication app(argc, argv);
     QDir::setCurrent(previousFolder);
     try {
