@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace setwright;
 using namespace setwright::test;
@@ -59,6 +60,9 @@ private slots:
         auto answer = [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr || !modal->isVisible())
+                return false;
+            // Read once the window manager has shown it: before, it may not have its size yet.
+            if (modal->windowHandle() == nullptr || !modal->windowHandle()->isExposed())
                 return false;
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 error = box->frameGeometry();
