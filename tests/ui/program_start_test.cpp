@@ -8,9 +8,10 @@
 #include <QTest>
 
 #ifdef _WIN32
+#include "platform/windows_registry.h"
 #include "tests/ui/test_support.h"
 
-#include <string>
+#include <string_view>
 #include <windows.h>
 #endif
 
@@ -32,6 +33,7 @@ const QByteArray kConfiguredHive = "REGEDIT4\r\n\r\n"
 class ConfiguredUserKey {
 public:
     ConfiguredUserKey() {
+        setwright::WindowsRegistry registry;
         RegCreateKeyExW(HKEY_CURRENT_USER, kSaved, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &saved_,
                         nullptr);
         HKEY existing = nullptr;
@@ -39,14 +41,15 @@ public:
             hadKey_ = RegCopyTreeW(existing, nullptr, saved_) == ERROR_SUCCESS;
             RegCloseKey(existing);
             QVERIFY(hadKey_);
-            RegDeleteTreeW(HKEY_CURRENT_USER, L"tobrix");
+            registry.deleteKeyTree("tobrix");
         }
-        setString(L"filename", L"c:\\games\\Tobrix\\Q2SKULL.avi");
-        setString(L"fileico", L"c:\\games\\Tobrix\\q2ico.ico");
+        QVERIFY(registry.createKey("tobrix\\tobrix"));
+        QVERIFY(registry.setStringValue("tobrix\\tobrix", "filename", kClip));
+        QVERIFY(registry.setStringValue("tobrix\\tobrix", "fileico", kIcon));
         setwright::test::installDataFilesAsTheInstallerDoes();
     }
     ~ConfiguredUserKey() {
-        RegDeleteTreeW(HKEY_CURRENT_USER, L"tobrix");
+        setwright::WindowsRegistry().deleteKeyTree("tobrix");
         if (hadKey_) {
             HKEY restored = nullptr;
             RegCreateKeyExW(HKEY_CURRENT_USER, L"tobrix", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
@@ -65,25 +68,17 @@ public:
     static bool holdsTheConfiguredState() {
         return subkeysAndValues(L"tobrix") == std::pair<DWORD, DWORD>(1, 0) &&
                subkeysAndValues(L"tobrix\\tobrix") == std::pair<DWORD, DWORD>(0, 2) &&
-               readString(L"filename") == L"c:\\games\\Tobrix\\Q2SKULL.avi" &&
-               readString(L"fileico") == L"c:\\games\\Tobrix\\q2ico.ico";
+               holdsText("filename", kClip) && holdsText("fileico", kIcon);
     }
 
 private:
     static constexpr const wchar_t* kSaved = L"Software\\Setwright tests\\tobrix as it was";
+    static constexpr std::string_view kClip = "c:\\games\\Tobrix\\Q2SKULL.avi";
+    static constexpr std::string_view kIcon = "c:\\games\\Tobrix\\q2ico.ico";
 
-    static void setString(const wchar_t* name, const std::wstring& text) {
-        QCOMPARE(RegSetKeyValueW(HKEY_CURRENT_USER, L"tobrix\\tobrix", name, REG_SZ, text.c_str(),
-                                 static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))),
-                 ERROR_SUCCESS);
-    }
-    static std::wstring readString(const wchar_t* name) {
-        wchar_t text[MAX_PATH] = {};
-        DWORD size = sizeof(text);
-        if (RegGetValueW(HKEY_CURRENT_USER, L"tobrix\\tobrix", name, RRF_RT_REG_SZ, nullptr, text,
-                         &size) != ERROR_SUCCESS)
-            return {};
-        return text;
+    static bool holdsText(std::string_view name, std::string_view text) {
+        const auto value = setwright::WindowsRegistry().readValue("tobrix\\tobrix", name);
+        return value && value->type == setwright::reg_type::string && value->data == text;
     }
     static std::pair<DWORD, DWORD> subkeysAndValues(const wchar_t* key) {
         HKEY opened = nullptr;
