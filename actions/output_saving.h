@@ -1,48 +1,66 @@
 #pragma once
-// Writing an output buffer to the file the player chose. The path is Windows-1252 text (a Windows
-// path or an absolute host path) and goes through hostPath(). The file is replaced whole: the
-// content goes to a temporary file in the same folder which is then renamed over the old one, so a
-// failed save leaves the old file as it was. An existing file keeps its permissions, and a symbolic
-// link is written through (the file it points to is replaced; the link stays).
-// Errors: AppError "Cannot create file <path>" (with the path as given) when the file cannot be
-// made, "Stream write error" when writing stops part-way.
-#include "platform/host_paths.h"
+// Saving a block (the 3dfx lines, the console settings, the alias text) into the file the player
+// names: the one saving of the window's save buttons and the command line's "-o FILE".
+//
+// The file is replaced whole: the content goes to a temporary file in the same folder which is
+// then renamed over the old one, so a failed save leaves the old file as it was. An existing file
+// keeps its permissions, and a symbolic link is written through (the file it points to is
+// replaced; the link stays). A file that holds lines of the player's own may instead keep them
+// (a merge): its exact bytes go first to a backup beside it (backupName), then the program's old
+// lines are replaced by the block (mergedFileText).
+//
+// Refused before anything is written, with "Cannot create file <name>: <reason>": a name Windows
+// refuses (refusedName: CON, aux.cfg, q?.cfg, a<b>.cfg, ...) and a file that is there but is no
+// regular file (a FIFO, a device). Other errors: "Cannot create file <name>" when the file
+// cannot be made, "Stream write error" when writing stops part-way; "Cannot read file <name>"
+// (with the reason) when a merge cannot read the old file or it is no text file, "Cannot create
+// file <name>.bak" when the backup cannot be written. In every case the old file stays whole. A
+// file picked on the host ends each message with its host path (ShownName's detail).
+#include "actions/named_file.h"
 #include "reader/saved_file.h"
 
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace setwright {
 
+struct HostLayout;
+
 // A list buffer as it is saved: every item followed by CR LF; no items give "".
 std::string listFileText(const std::vector<std::string>& items);
 
-// The items as listFileText() gives them.
-void saveLines(const HostLayout& layout, const std::string& path,
-               const std::vector<std::string>& items);
-// The text byte for byte.
-void saveText(const HostLayout& layout, const std::string& path, std::string_view text);
-// The text byte for byte into a host file; shownName is the name the errors give.
-void saveTextToHostFile(const std::filesystem::path& file, std::string_view shownName,
-                        std::string_view text);
+// What to do with a file that is already there.
+enum class SaveChoice {
+    Merge,   // keep the player's lines, replace only the program's (a backup is kept)
+    Replace, // replace the whole file
+    Cancel,  // write nothing
+};
 
-// Saving into a file the player already has, keeping the player's own lines: the old file's
-// exact bytes go first to a backup beside it (backupName), then the file is replaced by the old
-// lines with the program's own replaced by the text (mergedFileText). When there is no file yet
-// the text is saved as saveText does. Errors: AppError "Cannot read file <path>" when the old
-// file cannot be read or is no text file, "Cannot create file <path>.bak" when the backup cannot
-// be written, and those of saveText; in every case the old file stays whole.
-void mergeText(const HostLayout& layout, const std::string& path, std::string_view text,
-               SavedFileKind kind);
-void mergeTextIntoHostFile(const std::filesystem::path& file, std::string_view shownName,
-                           std::string_view text, SavedFileKind kind);
+// The front end's answer to "merge or replace?": the window asks the player, the command line
+// answers with "--merge".
+class MergeQuestion {
+public:
+    virtual ~MergeQuestion() = default;
+    // Asked before anything is written, when the file is there. shownName is the file as the
+    // messages name it; holdsPlayerLines says whether it holds lines of the player's own for a
+    // block of this kind (false also for a file that is no text).
+    virtual SaveChoice mergeOrReplace(const std::string& shownName, bool holdsPlayerLines) = 0;
+};
+
+// Saves text, a block of that kind, into the file. Returns false when the question cancelled
+// the save (nothing was written). Without a kind (text that is no block, such as the command
+// line's list of fields) the file is replaced without a question. Throws AppError as above.
+bool saveBlock(const HostLayout& layout, const NamedFile& file, std::optional<SavedFileKind> kind,
+               std::string_view text, MergeQuestion& question);
 
 // The backup's name: the file's name with ".bak" added ("autoexec.bat.bak").
 std::string backupName(std::string_view name);
 
-// Whether the file exists and holds lines of the player's own for a block of that kind.
-bool fileHoldsPlayerLines(const std::filesystem::path& file, SavedFileKind kind);
+// The folder a save dialog opens in: the game folder (the text of Edit5) on this host; with
+// inBaseq2 its baseq2, where that exists.
+std::filesystem::path saveDialogFolder(const HostLayout& layout, std::string_view gameFolder,
+                                       bool inBaseq2);
 
 } // namespace setwright

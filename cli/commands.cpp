@@ -76,11 +76,8 @@ const CliCommand* findCliCommand(std::string_view name) {
 void emitOutput(const CliContext& context, std::string_view bytes,
                 std::optional<SavedFileKind> mergeAs) {
     if (context.outputFile) {
-        if (mergeAs && context.hasFlag("--merge")) {
-            mergeIntoOutputFile(context.services.layout, *context.outputFile, bytes, *mergeAs);
-        } else {
-            writeOutputFile(context.services.layout, *context.outputFile, bytes);
-        }
+        writeOutputFile(context.services.layout, *context.outputFile, bytes, mergeAs,
+                        context.hasFlag("--merge"));
         return;
     }
     context.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

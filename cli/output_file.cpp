@@ -2,33 +2,29 @@
 
 #include "actions/output_saving.h"
 #include "cli/locale_arguments.h"
-#include "model/app_error.h"
-#include "platform/host_paths.h"
-#include "platform/windows_names.h"
 
 namespace setwright::cli {
+namespace {
 
-// The same saving as the output window's buttons: a temporary file renamed over the target.
-void writeOutputFile(const HostLayout& layout, const OutputFile& file, std::string_view bytes) {
-    if (namesDrivePath(file.ansi) && !kWindowsPathsAreHostPaths) {
-        saveText(layout, file.ansi, bytes);
-        return;
+// "--merge" is the command line's answer to the window's merge question.
+class MergeOption final : public MergeQuestion {
+public:
+    explicit MergeOption(bool merge) : merge_(merge) {}
+    SaveChoice mergeOrReplace(const std::string&, bool) override {
+        return merge_ ? SaveChoice::Merge : SaveChoice::Replace;
     }
-    // On Windows a drive path is the host's own and is taken as typed, every character kept; it
-    // is refused as the stand-in of other hosts refuses it.
-    if (namesDrivePath(file.ansi))
-        if (std::optional<std::string> problem = refusedWindowsPath(file.typed))
-            throw AppError("Cannot create file " + file.typed + ": " + *problem);
-    saveTextToHostFile(pathAsTyped(file.typed), file.typed, bytes);
-}
 
-void mergeIntoOutputFile(const HostLayout& layout, const OutputFile& file, std::string_view bytes,
-                         SavedFileKind kind) {
-    if (namesDrivePath(file.ansi)) {
-        mergeText(layout, file.ansi, bytes, kind);
-        return;
-    }
-    mergeTextIntoHostFile(pathAsTyped(file.typed), file.typed, bytes, kind);
+private:
+    bool merge_;
+};
+
+} // namespace
+
+void writeOutputFile(const HostLayout& layout, const OutputFile& file, std::string_view bytes,
+                     std::optional<SavedFileKind> kind, bool merge) {
+    MergeOption answer(merge);
+    saveBlock(layout, NamedFile{file.ansi, pathAsTyped(file.typed), file.typed}, kind, bytes,
+              answer);
 }
 
 } // namespace setwright::cli

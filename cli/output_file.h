@@ -1,8 +1,9 @@
 #pragma once
-// Writing a command's result to the file named with "-o".
+// Writing a command's result to the file named with "-o", through the program's one saving.
 #include "cli/cli_request.h"
 #include "reader/saved_file.h"
 
+#include <optional>
 #include <string_view>
 
 namespace setwright {
@@ -11,16 +12,12 @@ struct HostLayout;
 
 namespace setwright::cli {
 
-// Creates or replaces the file with exactly these bytes, as the program saves its outputs. A
-// drive path such as c:\quake2\config.cfg (or \config.cfg, on c:) goes through the host's drive;
-// anything else names a host file as it was typed. Throws AppError "Cannot create file <path>"
-// when the file cannot be made, "Stream write error" when writing stops part-way; the old file
-// then stays as it was.
-void writeOutputFile(const HostLayout& layout, const OutputFile& file, std::string_view bytes);
-
-// "--merge": the block goes into the file keeping the player's own lines, after a backup
-// FILE.bak of the old bytes (mergeText); a file that does not exist yet is written as above.
-void mergeIntoOutputFile(const HostLayout& layout, const OutputFile& file, std::string_view bytes,
-                         SavedFileKind kind);
+// Saves bytes into the file as the window's save buttons do (saveBlock): a drive path such as
+// c:\quake2\config.cfg (or \config.cfg, on c:) goes through the host's drive, anything else
+// names a host file as it was typed. With merge, a block of that kind goes into a file that is
+// already there keeping the player's own lines, after a backup FILE.bak of the old bytes;
+// otherwise the file is replaced whole. Throws saveBlock's AppError.
+void writeOutputFile(const HostLayout& layout, const OutputFile& file, std::string_view bytes,
+                     std::optional<SavedFileKind> kind, bool merge);
 
 } // namespace setwright::cli

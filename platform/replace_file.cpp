@@ -53,20 +53,25 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // A folder that may not be written can still hold a file that may: that file is then rewritten
 // where it is, as a plain save would, without the protection of the rename.
-void overwriteInPlace(const fs::path& target, std::string_view bytes) {
+// A backup rewritten in place first takes the permissions it must have (keepFrom), so that not
+// one byte is written into a file others may read.
+void overwriteInPlace(const fs::path& target, std::string_view bytes,
+                      const struct stat* keepFrom = nullptr) {
     using Stage = FileReplaceError::Stage;
-    FileHandle file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    FileHandle file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW));
     if (!file.valid())
+        throw FileReplaceError(Stage::Create, errorText(errno));
+    if (keepFrom != nullptr && ::fchmod(file.get(), keepFrom->st_mode & 07777) != 0)
         throw FileReplaceError(Stage::Create, errorText(errno));
     if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.close())
         throw FileReplaceError(Stage::Write, errorText(errno));
 }
 
-} // namespace
-
-void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode mode) {
+// Replaces target itself (its links already followed, or a link to be replaced); the new file
+// takes the permissions and owner of keepFrom when given, else those of the file it replaces.
+void replaceAt(const fs::path& target, std::string_view bytes, ReplaceMode mode,
+               const struct stat* keepFrom) {
     using Stage = FileReplaceError::Stage;
-    const fs::path target = followLinks(requested);
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
@@ -75,7 +80,8 @@ void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode 
     removeLeftovers(folder, ".sw", ".tmp", LeftoverKind::File);
 
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    // A link still standing here is replaced itself: it counts as no file to keep or rewrite.
+    const bool exists = ::lstat(target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
     if (exists && S_ISDIR(old.st_mode))
         throw FileReplaceError(Stage::Create, "is a folder");
     if (exists && ::access(target.c_str(), W_OK) != 0)
@@ -89,7 +95,7 @@ void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode 
         if (!file.valid() && errno != EEXIST) {
             if (exists && (errno == EACCES || errno == EPERM) &&
                 mode == ReplaceMode::InPlaceAllowed)
-                return overwriteInPlace(target, bytes);
+                return overwriteInPlace(target, bytes, keepFrom);
             throw FileReplaceError(Stage::Create, errorText(errno));
         }
     }
@@ -101,10 +107,11 @@ void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode 
         ::unlink(temporary.c_str());
         throw FileReplaceError(stage, errorText(error));
     };
-    if (exists) {
-        ::fchmod(file.get(), old.st_mode & 07777);
+    if (const struct stat* keep = keepFrom != nullptr ? keepFrom : exists ? &old : nullptr) {
+        if (::fchmod(file.get(), keep->st_mode & 07777) != 0 && keepFrom != nullptr)
+            discard(Stage::Create, errno);
         // Keeps the owner when allowed (as root); an ordinary user owns what it creates anyway.
-        [[maybe_unused]] int ignored = ::fchown(file.get(), old.st_uid, old.st_gid);
+        [[maybe_unused]] int ignored = ::fchown(file.get(), keep->st_uid, keep->st_gid);
     }
     if (!writeAll(file.get(), bytes))
         discard(Stage::Write, errno);
@@ -118,6 +125,19 @@ void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode 
     FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid())
         ::fsync(dir.get()); // makes the rename itself durable; a failure here loses nothing
+}
+
+} // namespace
+
+void replaceFile(const fs::path& requested, std::string_view bytes, ReplaceMode mode) {
+    replaceAt(followLinks(requested), bytes, mode, nullptr);
+}
+
+void replaceBackupFile(const fs::path& backup, std::string_view bytes, const fs::path& original) {
+    struct stat keep {};
+    if (::stat(original.c_str(), &keep) != 0)
+        throw FileReplaceError(FileReplaceError::Stage::Create, errorText(errno));
+    replaceAt(backup, bytes, ReplaceMode::InPlaceAllowed, &keep);
 }
 
 } // namespace setwright

@@ -39,4 +39,12 @@ enum class ReplaceMode {
 void replaceFile(const std::filesystem::path& target, std::string_view bytes,
                  ReplaceMode mode = ReplaceMode::InPlaceAllowed);
 
+// A backup beside a file, replaced whole as above with two differences: a symbolic link at backup
+// is replaced itself, never written through, and the backup takes the permission bits (and owner,
+// where allowed; on Windows the access list) of original, whatever an older backup had, so a
+// private file never gets a backup others may read. Throws FileReplaceError as above, Create also
+// when an older backup that is rewritten in place cannot be given those permissions.
+void replaceBackupFile(const std::filesystem::path& backup, std::string_view bytes,
+                       const std::filesystem::path& original);
+
 } // namespace setwright

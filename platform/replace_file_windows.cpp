@@ -88,9 +88,10 @@ void overwriteInPlace(const fs::path& target, std::string_view bytes) {
         throw FileReplaceError(Stage::Write, errorText(GetLastError()));
 }
 
-} // namespace
-
-void replaceFile(const fs::path& target, std::string_view bytes, ReplaceMode mode) {
+// Replaces target; the new file takes what keepFrom carries when given, else what the file it
+// replaces carries.
+void replaceAt(const fs::path& target, std::string_view bytes, ReplaceMode mode,
+               const std::optional<KeptFromOld>& keepFrom) {
     using Stage = FileReplaceError::Stage;
     fs::path folder = target.parent_path();
     if (folder.empty())
@@ -141,7 +142,8 @@ void replaceFile(const fs::path& target, std::string_view bytes, ReplaceMode mod
     if (!writeAll(file.get(), bytes) || !FlushFileBuffers(file.get()))
         discard(Stage::Write, GetLastError());
     const std::optional<KeptFromOld> kept =
-        exists ? std::optional(KeptFromOld::read(target, data)) : std::nullopt;
+        keepFrom ? keepFrom
+                 : (exists ? std::optional(KeptFromOld::read(target, data)) : std::nullopt);
     if (kept)
         kept->applyToOpen(file.get());
     if (!file.close())
@@ -161,6 +163,21 @@ void replaceFile(const fs::path& target, std::string_view bytes, ReplaceMode mod
         !ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                       nullptr, nullptr))
         discard(Stage::Create, error);
+}
+
+} // namespace
+
+void replaceFile(const fs::path& target, std::string_view bytes, ReplaceMode mode) {
+    replaceAt(target, bytes, mode, std::nullopt);
+}
+
+// MoveFileExW replaces a link at the backup's name itself. A backup is never rewritten in place:
+// that would keep the older backup's access list.
+void replaceBackupFile(const fs::path& backup, std::string_view bytes, const fs::path& original) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(original.c_str(), GetFileExInfoStandard, &data))
+        throw FileReplaceError(FileReplaceError::Stage::Create, errorText(GetLastError()));
+    replaceAt(backup, bytes, ReplaceMode::WholeOnly, KeptFromOld::read(original, data));
 }
 
 } // namespace setwright

@@ -1,6 +1,8 @@
 #pragma once
 // Every message box, the input box and the save dialogs go through this interface, so that tests
 // answer them and the real program shows Qt's dialogs (QtDialogs).
+#include "actions/output_saving.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -26,12 +28,8 @@ struct OpenRequest {
     bool oneFile = false;  // one file only (the game program), not several at once
 };
 
-// What to do with a chosen file that holds lines of the player's own.
-enum class SaveChoice {
-    Merge,   // keep the player's lines, replace only the program's (a backup is kept)
-    Replace, // replace the whole file
-    Cancel,  // write nothing
-};
+// What to do with a chosen file that holds lines of the player's own: the saving's own answer.
+using SaveChoice = setwright::SaveChoice;
 
 class Dialogs {
 public:

@@ -1,16 +1,10 @@
 #include "ui/file_import.h"
 
-#include "model/app_error.h"
+#include "actions/saved_file_import.h"
 #include "model/field_names.h"
-#include "platform/host_paths.h"
-#include "platform/regular_file.h"
-#include "reader/apply_saved_file.h"
-#include "reader/read_back_report.h"
-#include "reader/saved_file.h"
 #include "ui/custom_alias_window.h"
 #include "ui/decimal_separator.h"
 #include "ui/error_guard.h"
-#include "ui/shown_path.h"
 #include "ui/text_codec.h"
 #include "ui/widget_options.h"
 
@@ -44,40 +38,10 @@ QStringList droppedFiles(const QMimeData* data) {
     return files;
 }
 
-std::string readBytes(const HostLayout& layout, const QString& hostPath) {
-    const std::string shown = shownPath(layout, hostPath);
-    const std::string detail = hostDetail(layout, hostPath);
-    try {
-        return readRegularFile(QFileInfo(hostPath).filesystemFilePath(), kMaxSavedFileSize);
-    } catch (const RegularFileError& error) {
-        switch (error.kind()) {
-        case RegularFileError::Kind::NotRegular:
-            throw AppError("Cannot import " + shown + ": not a regular file" + detail);
-        case RegularFileError::Kind::TooLarge:
-            throw AppError("Cannot import " + shown + ": too large for a settings file" + detail);
-        case RegularFileError::Kind::CannotOpen:
-            throw AppError("Cannot open file " + shown + detail);
-        case RegularFileError::Kind::CannotRead:
-            break;
-        }
-        throw AppError("Cannot read file " + shown + detail);
-    }
-}
-
-// The folder the open dialog starts in: the game folder, or the nearest folder above it that
-// exists (a folder that is not there would be offered as a file name to open).
-QString openDialogFolder(const std::filesystem::path& gameFolder) {
-    std::error_code error;
-    std::filesystem::path folder = gameFolder;
-    while (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-        const std::filesystem::path parent = folder.parent_path();
-        if (parent == folder)
-            break;
-        folder = parent;
-    }
-    if (folder.empty() || !std::filesystem::is_directory(folder, error))
-        return QDir::homePath();
-    return QString::fromStdString(folder.string());
+// A file picked on the host as the import takes it.
+NamedFile pickedFile(const QString& hostPath) {
+    return NamedFile{toAnsi(QDir::toNativeSeparators(hostPath)),
+                     QFileInfo(hostPath).filesystemFilePath()};
 }
 
 } // namespace
@@ -101,9 +65,12 @@ void FileImport::setCustomAliasWindow(std::function<TForm3*()> window) {
 void FileImport::openFiles() {
     QStringList chosen;
     guarded(&window_, dialogs_, [&] {
-        const QString folder =
-            openDialogFolder(hostPath(layout_, options_.text(field::gameFolder)));
-        chosen = dialogs_.askOpenFileNames(&window_, OpenRequest{kOpenTitle, kOpenFilter, folder});
+        const std::optional<std::filesystem::path> folder =
+            openDialogFolder(layout_, options_.text(field::gameFolder));
+        chosen = dialogs_.askOpenFileNames(
+            &window_,
+            OpenRequest{kOpenTitle, kOpenFilter,
+                        folder ? QString::fromStdString(folder->string()) : QDir::homePath()});
     });
     importFiles(chosen);
 }
@@ -114,26 +81,18 @@ void FileImport::importFiles(const QStringList& hostPaths) {
 }
 
 void FileImport::importFile(const QString& hostPath) {
-    const std::string bytes = readBytes(layout_, hostPath);
-    SavedFileContent content;
-    try {
-        content = readSavedFile(bytes);
-    } catch (const AppError& error) {
-        throw AppError("Cannot import " + shownPath(layout_, hostPath) + ": " + error.what() +
-                       hostDetail(layout_, hostPath));
-    }
-    const ImportReport report =
-        applySavedFile(content, options_, gamma_, systemDecimalSeparator(),
-                       [this](std::string_view field, bool on) {
-                           if (auto* box = qobject_cast<QAbstractButton*>(options_.widget(field)))
-                               box->setChecked(on);
-                       });
-    TForm3* customAlias = !content.ownAliases.empty() && customAlias_ ? customAlias_() : nullptr;
+    const ImportedFile imported =
+        importSavedFile(layout_, pickedFile(hostPath), options_, gamma_, systemDecimalSeparator(),
+                        [this](std::string_view field, bool on) {
+                            if (auto* box = qobject_cast<QAbstractButton*>(options_.widget(field)))
+                                box->setChecked(on);
+                        });
+    const std::string& ownAliases = imported.content.ownAliases;
+    TForm3* customAlias = !ownAliases.empty() && customAlias_ ? customAlias_() : nullptr;
     const bool ownAliasesTaken = customAlias != nullptr;
     if (ownAliasesTaken)
-        customAlias->setTypedText(content.ownAliases);
-    dialogs_.showReport(&window_, fromAnsi(readBackReport(shownPath(layout_, hostPath), content,
-                                                          report, ownAliasesTaken)));
+        customAlias->setTypedText(ownAliases);
+    dialogs_.showReport(&window_, fromAnsi(importReport(imported, ownAliasesTaken)));
 }
 
 bool FileImport::eventFilter(QObject* watched, QEvent* event) {

@@ -2,16 +2,15 @@
 
 #include "actions/output_saving.h"
 #include "model/app_error.h"
-#include "platform/host_paths.h"
-#include "platform/windows_names.h"
 #include "ui/black_panel.h"
 #include "ui/deferred_icon.h"
 #include "ui/error_guard.h"
 #include "ui/scaling.h"
-#include "ui/shown_path.h"
 #include "ui/text_codec.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -102,28 +101,30 @@ QString hostPathText(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
-// The dialog's folder: the game folder as the player typed it.
-QString gameFolder(const std::filesystem::path& folder) {
-    return hostPathText(folder);
-}
-
-// The game's own folder baseq2 inside the game folder where it exists, else the game folder.
-QString gameFolderBaseq2(const std::filesystem::path& folder) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(folder / "baseq2", ec))
-        return hostPathText(folder / "baseq2");
-    return hostPathText(folder);
-}
-
-// The path the player chose in the save dialog as the Windows-1252 text the saving code takes.
-// A path that Windows-1252 cannot spell is refused with "Cannot create file <path>": writing it
-// with '?' in place of the missing characters would write some other file.
+// The path the player chose in the save dialog as the Windows-1252 text the saving takes. A path
+// that Windows-1252 cannot spell is refused with "Cannot create file <path>": writing it with '?'
+// in place of the missing characters would write some other file.
 std::string savePathArgument(const QString& chosenPath) {
     std::string ansi = toAnsi(chosenPath);
     if (fromAnsi(ansi) != chosenPath)
         throw AppError("Cannot create file " + ansi);
     return ansi;
 }
+
+// The window's answer to the saving's question: the merge dialog, for a file with lines of the
+// player's own; any other file was already confirmed by the save dialog's replace question.
+class MergeDialog final : public MergeQuestion {
+public:
+    MergeDialog(Dialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
+    SaveChoice mergeOrReplace(const std::string& shownName, bool holdsPlayerLines) override {
+        return holdsPlayerLines ? dialogs_.askMergeOrReplace(parent_, fromAnsi(shownName))
+                                : SaveChoice::Replace;
+    }
+
+private:
+    Dialogs& dialogs_;
+    QWidget* parent_;
+};
 
 } // namespace
 
@@ -227,62 +228,42 @@ void TForm2::refreshViews() {
     Memo1->setPlainText(aliasLinesForDisplay(buffers_.aliasText()));
 }
 
-void TForm2::saveThrough(
-    SaveDialogSettings& dialog, SavedFileKind kind, const std::string& text,
-    const std::function<QString(const std::filesystem::path&)>& initialFolder) {
+void TForm2::saveThrough(SaveDialogSettings& dialog, SavedFileKind kind, const std::string& text,
+                         bool inBaseq2) {
     // Marked to close before the dialog runs: the window closes whatever the save step does.
     setResult(QDialog::Accepted);
     guarded(this, dialogs_, [&] {
-        dialog.initialFolder = initialFolder(hostPath(layout_, gameFolderText_()));
+        dialog.initialFolder = hostPathText(saveDialogFolder(layout_, gameFolderText_(), inBaseq2));
         const std::optional<QString> chosen = dialogs_.askSaveFileName(
             this, SaveRequest{dialog.title, dialog.defaultSuffix, dialog.fileName, dialog.filter,
                               dialog.initialFolder});
         if (!chosen)
             return;
         dialog.fileName = *chosen;
-        const std::string path = savePathArgument(*chosen);
-        // Messages name the file as the player knows it (c:\quake2\config.cfg), with the host's
-        // own path as a detail line where the two differ.
-        const std::string shown = shownPath(layout_, *chosen);
-        try {
-            if (const std::optional<std::string> problem = refusedWindowsPath(path))
-                throw AppError("Cannot create file " + shown + ": " + *problem);
-            const std::filesystem::path file = hostPath(layout_, path);
-            if (fileHoldsPlayerLines(file, kind)) {
-                switch (dialogs_.askMergeOrReplace(this, fromAnsi(shown))) {
-                case SaveChoice::Merge:
-                    mergeTextIntoHostFile(file, shown, text, kind);
-                    return;
-                case SaveChoice::Cancel:
-                    return;
-                case SaveChoice::Replace:
-                    break;
-                }
-            }
-            saveTextToHostFile(file, shown, text);
-        } catch (const AppError& error) {
-            throw AppError(error.what() + hostDetail(layout_, *chosen));
-        }
+        MergeDialog question(dialogs_, this);
+        saveBlock(layout_,
+                  NamedFile{savePathArgument(QDir::toNativeSeparators(*chosen)),
+                            QFileInfo(*chosen).filesystemFilePath()},
+                  kind, text, question);
     });
     done(QDialog::Accepted);
 }
 
 void TForm2::BitBtn1Click() {
-    saveThrough(SaveDialog1, SavedFileKind::ThreeDfx, listFileText(buffers_.threeDfx()),
-                gameFolder);
+    saveThrough(SaveDialog1, SavedFileKind::ThreeDfx, listFileText(buffers_.threeDfx()), false);
 }
 
 void TForm2::BitBtn2Click() {
     const std::string text = listFileText(buffers_.console());
     if (consoleSpelling_ == ConsoleSpelling::Game) {
-        saveThrough(gameSpellingConsoleDialog, SavedFileKind::Console, text, gameFolderBaseq2);
+        saveThrough(gameSpellingConsoleDialog, SavedFileKind::Console, text, true);
     } else {
-        saveThrough(SaveDialog2, SavedFileKind::Console, text, gameFolder);
+        saveThrough(SaveDialog2, SavedFileKind::Console, text, false);
     }
 }
 
 void TForm2::BitBtn3Click() {
-    saveThrough(SaveDialog3, SavedFileKind::Alias, buffers_.aliasText(), gameFolder);
+    saveThrough(SaveDialog3, SavedFileKind::Alias, buffers_.aliasText(), false);
 }
 
 void TForm2::Button1Click() {

@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -84,11 +83,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Runs one save dialog and writes text to the chosen file; a file holding lines of the
-    // player's own may keep them (the merge question). The window closes afterwards whatever
-    // happened. initialFolder gives the dialog's folder from the game folder on this host.
+    // Runs one save dialog and saves text to the chosen file (saveBlock); a file holding lines
+    // of the player's own may keep them (the merge question). The window closes afterwards
+    // whatever happened. The dialog opens in the game folder, with inBaseq2 in its baseq2.
     void saveThrough(SaveDialogSettings& dialog, SavedFileKind kind, const std::string& text,
-                     const std::function<QString(const std::filesystem::path&)>& initialFolder);
+                     bool inBaseq2);
     void refreshViews();
 
     Dialogs& dialogs_;

@@ -21,6 +21,25 @@ using test::readBytes;
 using test::writeBytes;
 using namespace std::string_literals;
 
+// A fixed answer to the merge question, recording each time it is asked.
+class FixedAnswer final : public MergeQuestion {
+public:
+    explicit FixedAnswer(SaveChoice choice) : choice_(choice) {}
+    SaveChoice mergeOrReplace(const std::string& shownName, bool holdsPlayerLines) override {
+        asked.emplace_back(shownName, holdsPlayerLines);
+        return choice_;
+    }
+    std::vector<std::pair<std::string, bool>> asked;
+
+private:
+    SaveChoice choice_;
+};
+
+// A name as the command line hands it over (typed in plain ASCII: both spellings are the same).
+NamedFile typedName(const std::string& path) {
+    return NamedFile{path, fs::path(path), path};
+}
+
 class OutputSavingTest : public test::TempHome {
 protected:
     std::string messageOf(const std::function<void()>& call) {
@@ -31,28 +50,38 @@ protected:
         }
         return "(no error)";
     }
+    // Replaces the file whole, as "-o FILE" does.
+    bool save(const std::string& path, std::string_view text,
+              SavedFileKind kind = SavedFileKind::Console) {
+        FixedAnswer replace(SaveChoice::Replace);
+        return saveBlock(programHostLayout(), typedName(path), kind, text, replace);
+    }
+    // Keeps the player's lines, as "-o FILE --merge" does.
+    void merge(const std::string& path, std::string_view text, SavedFileKind kind) {
+        FixedAnswer merge(SaveChoice::Merge);
+        saveBlock(programHostLayout(), typedName(path), kind, text, merge);
+    }
 };
 
 TEST_F(OutputSavingTest, ListItemsEndWithCrLfAndTextIsWrittenVerbatim) {
     fs::path file = root() / "autoexec.bat";
-    saveLines(programHostLayout(), file.string(),
-              {"SET FX_GLIDE_SWAPINTERVAL=0", "", "SET SSTV2_GAMMA=1.00"});
+    save(file.string(), listFileText({"SET FX_GLIDE_SWAPINTERVAL=0", "", "SET SSTV2_GAMMA=1.00"}));
     EXPECT_EQ(readBytes(file), "SET FX_GLIDE_SWAPINTERVAL=0\r\n\r\nSET SSTV2_GAMMA=1.00\r\n");
 
-    saveLines(programHostLayout(), file.string(), {});
+    save(file.string(), listFileText({}));
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(fs::file_size(file), 0u);
 
     const std::string alias = "\r\nbind q \"+hook\"\r\nalias x \"y;\xE9\"\n\0tail\r\n"s;
-    saveText(programHostLayout(), file.string(), alias);
+    save(file.string(), alias);
     EXPECT_EQ(readBytes(file), alias);
-    saveText(programHostLayout(), file.string(), "");
+    save(file.string(), "");
     EXPECT_EQ(fs::file_size(file), 0u);
 }
 
 TEST_F(OutputSavingTest, WindowsPathsLandOnDriveC) {
     fs::create_directories(hostPath(programHostLayout(), "c:\\quake2\\baseq2"));
-    saveLines(programHostLayout(), "C:\\quake2\\baseq2\\config.cfg", {"exec alias.cfg"});
+    save("C:\\quake2\\baseq2\\config.cfg", listFileText({"exec alias.cfg"}));
     EXPECT_EQ(readBytes(driveC() / "quake2" / "baseq2" / "config.cfg"), "exec alias.cfg\r\n");
 }
 
@@ -62,9 +91,9 @@ TEST_F(OutputSavingTest, AFileThatCannotBeMadeIsNamedAndNothingIsWritten) {
     const std::string underAFile = (root() / "regular" / "config.cfg").string();
     const std::string aFolder = root().string();
     for (const std::string& path : {missingFolder, underAFile, aFolder})
-        EXPECT_EQ(messageOf([&] { saveLines(programHostLayout(), path, {"x"}); }),
+        EXPECT_EQ(messageOf([&] { save(path, "x\r\n"); }),
                   "Cannot create file " + path);
-    EXPECT_EQ(messageOf([&] { saveText(programHostLayout(), "d:\\nowhere\\alias.cfg", "x"); }),
+    EXPECT_EQ(messageOf([&] { save("d:\\nowhere\\alias.cfg", "x"); }),
               "Cannot create file d:\\nowhere\\alias.cfg");
     EXPECT_EQ(readBytes(root() / "regular"), "keep");
 }
@@ -100,22 +129,22 @@ TEST_F(OutputSavingTest, DrivePathsAreReadAsWindowsReadsThem) {
         std::sort(found.begin(), found.end());
         return found;
     };
-    saveText(programHostLayout(), "c:\\ready.cfg", "drive c: made ready");
+    save("c:\\ready.cfg", "drive c: made ready");
     const std::vector<fs::path> before = entries();
     for (const Refused& c : refused) {
-        EXPECT_EQ(messageOf([&] { saveText(programHostLayout(), c.path, "x"); }),
+        EXPECT_EQ(messageOf([&] { save(c.path, "x"); }),
                   "Cannot create file " + c.path + ": " + c.reason);
     }
     EXPECT_EQ(entries(), before);
     // Names that only look like devices are ordinary names.
     for (const char* name : {"console.cfg", "com10.cfg", "lpt.cfg", "com0.cfg", "nul_.cfg"}) {
-        saveText(programHostLayout(), std::string("c:\\") + name, name);
+        save(std::string("c:\\") + name, name);
         EXPECT_EQ(readBytes(driveC() / name), name);
     }
 
-    saveText(programHostLayout(), "c:\\x.cfg.", "dot");
-    saveText(programHostLayout(), "c:\\y.cfg  ", "blanks");
-    saveText(programHostLayout(), "c:\\z.cfg . .", "both");
+    save("c:\\x.cfg.", "dot");
+    save("c:\\y.cfg  ", "blanks");
+    save("c:\\z.cfg . .", "both");
     EXPECT_EQ(readBytes(driveC() / "x.cfg"), "dot");
     EXPECT_EQ(readBytes(driveC() / "y.cfg"), "blanks");
     EXPECT_EQ(readBytes(driveC() / "z.cfg"), "both");
@@ -140,7 +169,7 @@ TEST_F(OutputSavingTest, OldTemporaryFilesOfAKilledSaveAreRemoved) {
     leftover(".swabcd123.tmp", minutes(60));   // one letter short
     leftover("x.swabcd1234.tmp", minutes(60)); // a longer name
     leftover("config.cfg", minutes(60));
-    saveText(programHostLayout(), (folder / "config.cfg").string(), "new");
+    save((folder / "config.cfg").string(), "new");
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(folder))
         left.push_back(entry.path().filename().string());
@@ -162,7 +191,7 @@ TEST_F(OutputSavingTest, AWriteThatStopsPartWayKeepsTheOldFile) {
         setrlimit(RLIMIT_FSIZE, &limit);
         std::vector<std::string> lines(2000, std::string(30, 'x'));
         std::string message =
-            messageOf([&] { saveLines(programHostLayout(), file.string(), lines); });
+            messageOf([&] { save(file.string(), listFileText(lines)); });
         _exit(message == "Stream write error" ? 0 : 1);
     }
     int status = 0;
@@ -177,13 +206,13 @@ TEST_F(OutputSavingTest, AWriteThatStopsPartWayKeepsTheOldFile) {
 TEST_F(OutputSavingTest, ANameAsLongAsTheFolderTakesIsSavedAndReplaced) {
     for (std::size_t length : {200u, 241u, 242u, 249u, 255u}) {
         const fs::path file = root() / (std::string(length - 4, 'n') + ".cfg");
-        saveText(programHostLayout(), file.string(), "first");
-        saveText(programHostLayout(), file.string(), "second");
+        save(file.string(), "first");
+        save(file.string(), "second");
         EXPECT_EQ(readBytes(file), "second") << length;
         fs::remove(file);
     }
     const std::string tooLong = (root() / (std::string(252, 'n') + ".cfg")).string();
-    EXPECT_EQ(messageOf([&] { saveText(programHostLayout(), tooLong, "x"); }),
+    EXPECT_EQ(messageOf([&] { save(tooLong, "x"); }),
               "Cannot create file " + tooLong);
     for (const auto& entry : fs::directory_iterator(root()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
@@ -193,7 +222,7 @@ TEST_F(OutputSavingTest, ReplacingKeepsPermissionsAndWritesThroughALink) {
     fs::path file = root() / "alias.cfg";
     writeBytes(file, "old");
     ::chmod(file.c_str(), 0640);
-    saveText(programHostLayout(), file.string(), "new");
+    save(file.string(), "new");
     EXPECT_EQ(readBytes(file), "new");
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
@@ -202,7 +231,7 @@ TEST_F(OutputSavingTest, ReplacingKeepsPermissionsAndWritesThroughALink) {
     fs::create_directories(root() / "real");
     writeBytes(root() / "real" / "config.cfg", "old");
     fs::create_symlink("real/config.cfg", root() / "link.cfg");
-    saveLines(programHostLayout(), (root() / "link.cfg").string(), {"a"});
+    save((root() / "link.cfg").string(), listFileText({"a"}));
     EXPECT_TRUE(fs::is_symlink(root() / "link.cfg"));
     EXPECT_EQ(readBytes(root() / "real" / "config.cfg"), "a\r\n");
 }
@@ -227,13 +256,13 @@ TEST_F(OutputSavingTest, PermissionsDecideWhatMayBeSaved) {
         int failures = 0;
         // The folder may not be written, the file may: it is rewritten in place.
         failures += messageOf([&] {
-                        saveText(programHostLayout(), (folder / "writable.cfg").string(), "new");
+                        save((folder / "writable.cfg").string(), "new");
                     }) != "(no error)";
         const std::string readOnly = (folder / "read-only.cfg").string();
-        failures += messageOf([&] { saveText(programHostLayout(), readOnly, "new"); }) !=
+        failures += messageOf([&] { save(readOnly, "new"); }) !=
                     "Cannot create file " + readOnly;
         const std::string fresh = (folder / "new.cfg").string();
-        failures += messageOf([&] { saveText(programHostLayout(), fresh, "new"); }) !=
+        failures += messageOf([&] { save(fresh, "new"); }) !=
                     "Cannot create file " + fresh;
         _exit(failures);
     }
@@ -251,15 +280,13 @@ TEST_F(OutputSavingTest, MergingKeepsThePlayersLinesAndBacksUpTheOldBytes) {
     const fs::path file = root() / "autoexec.bat";
     const std::string old = "PATH C:\\DOS\nSET SST_GRXCLK=50\r\nLH MOUSE\r\n";
     writeBytes(file, old);
-    mergeText(programHostLayout(), file.string(), "SET SST_GRXCLK=57\r\n", SavedFileKind::ThreeDfx);
+    merge(file.string(), "SET SST_GRXCLK=57\r\n", SavedFileKind::ThreeDfx);
     EXPECT_EQ(readBytes(file), "PATH C:\\DOS\nSET SST_GRXCLK=57\r\nLH MOUSE\r\n");
     EXPECT_EQ(readBytes(root() / "autoexec.bat.bak"), old);
-    EXPECT_TRUE(fileHoldsPlayerLines(file, SavedFileKind::ThreeDfx));
-    EXPECT_FALSE(fileHoldsPlayerLines(root() / "none.bat", SavedFileKind::ThreeDfx));
 
     // No file yet: saved as usual, and no backup.
     const fs::path fresh = root() / "fresh.cfg";
-    mergeText(programHostLayout(), fresh.string(), "exec alias.cfg\r\n", SavedFileKind::Console);
+    merge(fresh.string(), "exec alias.cfg\r\n", SavedFileKind::Console);
     EXPECT_EQ(readBytes(fresh), "exec alias.cfg\r\n");
     EXPECT_FALSE(fs::exists(root() / "fresh.cfg.bak"));
 
@@ -267,7 +294,7 @@ TEST_F(OutputSavingTest, MergingKeepsThePlayersLinesAndBacksUpTheOldBytes) {
     const fs::path binary = root() / "binary.cfg";
     writeBytes(binary, "set\0x"s);
     EXPECT_EQ(messageOf([&] {
-                  mergeText(programHostLayout(), binary.string(), "x\r\n", SavedFileKind::Console);
+                  merge(binary.string(), "x\r\n", SavedFileKind::Console);
               }),
               "Cannot read file " + binary.string() + ": not a text file");
     EXPECT_EQ(readBytes(binary), "set\0x"s);
@@ -291,7 +318,7 @@ TEST_F(OutputSavingTest, AMergeWhoseBackupCannotBeWrittenLeavesTheOldFileWhole) 
         const std::string file = (folder / "autoexec.cfg").string();
         const bool named =
             messageOf([&] {
-                mergeText(programHostLayout(), file, "set fov 110\r\n", SavedFileKind::Console);
+                merge(file, "set fov 110\r\n", SavedFileKind::Console);
             }) == "Cannot create file " + file + ".bak";
         _exit(named ? 0 : 1);
     }
