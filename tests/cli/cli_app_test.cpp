@@ -300,6 +300,19 @@ TEST_F(OutputFile, AFileThatCannotBeCreatedIsReported) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// "-o" goes through the program's one saving: with or without --merge, a name Windows refuses is
+// refused and nothing is written.
+TEST_F(OutputFile, ANameWindowsRefusesIsRefusedWithOrWithoutMerge) {
+    for (const bool merge : {false, true}) {
+        std::vector<std::string> args = {"console", "-o", "c:\\nul"};
+        if (merge)
+            args.push_back("--merge");
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, kExitFailedCheck);
+        EXPECT_EQ(r.err, "Cannot create file c:\\nul: \"nul\" is the name of a device.\n");
+    }
+}
+
 TEST(CliApp, AnyFailureIsShownAsAnErrorNotAnAbort) {
     std::ostringstream out;
     std::ostringstream err;

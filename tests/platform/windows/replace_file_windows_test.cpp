@@ -1,5 +1,6 @@
 #include "actions/output_saving.h"
 #include "model/app_error.h"
+#include "platform/host_paths.h"
 #include "platform/replace_file.h"
 #include "platform/windows_text.h"
 #include "save_forever.h"
@@ -126,7 +127,14 @@ TEST_F(ReplaceFileTest, SavingReportsARefusedFileWithTheUsualMessage) {
     std::string ansiPath;
     ASSERT_TRUE(wideToAnsiExactly(file.wstring(), ansiPath));
     try {
-        saveText(HostLayout::fromEnvironment(), ansiPath, "new");
+        // Saved as the command line saves "-o FILE", the merge question answered "replace".
+        struct Replace final : MergeQuestion {
+            SaveChoice mergeOrReplace(const std::string&, bool) override {
+                return SaveChoice::Replace;
+            }
+        } replace;
+        saveBlock(HostLayout::fromEnvironment(), NamedFile{ansiPath, file, ansiPath},
+                  SavedFileKind::ThreeDfx, "new", replace);
         ADD_FAILURE() << "saved over a read-only file";
     } catch (const AppError& error) {
         EXPECT_EQ(std::string(error.what()), "Cannot create file " + ansiPath);
