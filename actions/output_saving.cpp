@@ -130,7 +130,7 @@ std::string backupName(std::string_view name) {
 }
 
 fs::path saveDialogFolder(const HostLayout& layout, std::string_view gameFolder, bool inBaseq2) {
-    const fs::path folder = hostPath(layout, gameFolder);
+    fs::path folder = hostPath(layout, gameFolder);
     std::error_code ec;
     if (inBaseq2 && fs::is_directory(folder / "baseq2", ec))
         return folder / "baseq2";

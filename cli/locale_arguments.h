@@ -1,7 +1,5 @@
 #pragma once
 // Command-line arguments come in the locale's encoding and are converted once, on the way in.
-#include "model/ascii_text.h"
-
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,11 +15,5 @@ std::string argumentToAnsi(std::string_view typed);
 
 // An argument as typed, as the name of a host file.
 std::filesystem::path pathAsTyped(std::string_view typed);
-
-// Whether a file named on the command line (in Windows-1252) is on a drive: a drive letter
-// ("c:\...") or the current drive ("\..."). Any other name is a host file, taken as typed.
-inline bool namesDrivePath(std::string_view ansi) {
-    return startsWithDrive(ansi) || ansi.starts_with('\\');
-}
 
 } // namespace setwright::cli
