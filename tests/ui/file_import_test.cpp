@@ -238,6 +238,27 @@ private slots:
 #endif
     }
 
+    // The window imports through the program's one import, with its guards: a file on drive c:
+    // that Windows could not have (a device's name) is refused, as the command line refuses it.
+    void aNameWindowsRefusesIsRefusedOnADrive() {
+#ifdef _WIN32
+        QSKIP("Windows has no file of a device's name");
+#else
+        std::filesystem::create_directories(hostPath(layout(), "c:\\quake2"));
+        const QString con = QString::fromStdString(hostPath(layout(), "c:\\quake2\\con").string());
+        QFile file(con);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("SET SST_GRXCLK=62\r\n");
+        file.close();
+        QVERIFY(drop(&form(), {con}));
+        QCOMPARE(comboText("ComboBox1"), QStringLiteral("57"));
+        QCOMPARE(run_->dialogs().shown,
+                 QStringList{QStringLiteral("error: Cannot open file c:\\quake2\\con: \"con\" is "
+                                            "the name of a device\n(on this computer: ") +
+                             QDir::toNativeSeparators(con) + QLatin1Char(')')});
+#endif
+    }
+
     void aBinaryFileIsRefusedAndSetsNothing() {
         const QString picture = writeFile(QStringLiteral("skin.pcx"),
                                           QByteArray("SET SST_GRXCLK=62\r\n\0\x01\x02", 22));

@@ -20,6 +20,9 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 #include <optional>
 
 using setwright::OutputBuffers;
@@ -461,6 +464,27 @@ private slots:
                              ending});
         QCOMPARE(dialogs_->mergeQuestions, QStringList{QStringLiteral("c:\\quake2\\autoexec.bat")});
         QCOMPARE(fileBytes(players), QByteArray("PATH C:\\DOS\r\nSET SST_GRXCLK=50\r\n"));
+    }
+
+    // The window saves through the program's one saving, with its guards: a FIFO picked in the
+    // dialog is refused at once (reading it for the merge question would wait for a writer).
+    void aFifoIsRefusedWithoutWaiting() {
+#ifdef Q_OS_WIN
+        QSKIP("no FIFO on Windows");
+#else
+        form_->buffers().appendThreeDfx("SET A=1");
+        const QString fifo = filePath(QStringLiteral("fifo.bat"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0666) == 0);
+        dialogs_->saveAnswers.push_back(fifo);
+        const bool closed = runModal([&] { QTest::mouseClick(form_->BitBtn1, Qt::LeftButton); });
+        QVERIFY(closed);
+        QCOMPARE(dialogs_->errors, QStringList{QStringLiteral("Cannot create file ") + fifo +
+                                               QStringLiteral(": not a regular file.")});
+        QVERIFY(dialogs_->mergeQuestions.isEmpty());
+        struct stat status {};
+        QVERIFY(::stat(QFile::encodeName(fifo).constData(), &status) == 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+#endif
     }
 
     void aPathWindows1252CannotSpellIsRefusedNotMisspelt() {
