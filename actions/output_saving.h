@@ -16,6 +16,7 @@
 // (with the reason) when a merge cannot read the old file or it is no text file, "Cannot create
 // file <name>.bak" when the backup cannot be written. In every case the old file stays whole. A
 // file picked on the host ends each message with its host path (ShownName's detail).
+#include "actions/merge_question.h"
 #include "actions/named_file.h"
 #include "reader/saved_file.h"
 
@@ -30,24 +31,6 @@ struct HostLayout;
 
 // A list buffer as it is saved: every item followed by CR LF; no items give "".
 std::string listFileText(const std::vector<std::string>& items);
-
-// What to do with a file that is already there.
-enum class SaveChoice {
-    Merge,   // keep the player's lines, replace only the program's (a backup is kept)
-    Replace, // replace the whole file
-    Cancel,  // write nothing
-};
-
-// The front end's answer to "merge or replace?": the window asks the player, the command line
-// answers with "--merge".
-class MergeQuestion {
-public:
-    virtual ~MergeQuestion() = default;
-    // Asked before anything is written, when the file is there. shownName is the file as the
-    // messages name it; holdsPlayerLines says whether it holds lines of the player's own for a
-    // block of this kind (false also for a file that is no text).
-    virtual SaveChoice mergeOrReplace(const std::string& shownName, bool holdsPlayerLines) = 0;
-};
 
 // Saves text, a block of that kind, into the file. Returns false when the question cancelled
 // the save (nothing was written). Without a kind (text that is no block, such as the command

@@ -1,7 +1,7 @@
 #pragma once
 // Every message box, the input box and the save dialogs go through this interface, so that tests
 // answer them and the real program shows Qt's dialogs (QtDialogs).
-#include "actions/output_saving.h"
+#include "actions/merge_question.h"
 
 #include <QString>
 #include <QStringList>
