@@ -57,6 +57,14 @@ protected:
         FixedAnswer replace(SaveChoice::Replace);
         return saveBlock(programHostLayout(), typedName(path), kind, text, replace);
     }
+    // Everything on drive c:, in order.
+    std::vector<fs::path> driveCEntries() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(driveC()))
+            found.push_back(entry.path());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
     // Keeps the player's lines, as "-o FILE --merge" does.
     void merge(const std::string& path, std::string_view text, SavedFileKind kind) {
         FixedAnswer merge(SaveChoice::Merge);
@@ -122,20 +130,13 @@ TEST_F(OutputSavingTest, DrivePathsAreReadAsWindowsReadsThem) {
         {"\\quote\".cfg", "a file name cannot hold \"\"\""},
         {"c:\\tab\t.cfg", "a file name cannot hold control characters"},
     };
-    const auto entries = [this] {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::recursive_directory_iterator(driveC()))
-            found.push_back(entry.path());
-        std::sort(found.begin(), found.end());
-        return found;
-    };
     save("c:\\ready.cfg", "drive c: made ready");
-    const std::vector<fs::path> before = entries();
+    const std::vector<fs::path> before = driveCEntries();
     for (const Refused& c : refused) {
         EXPECT_EQ(messageOf([&] { save(c.path, "x"); }),
                   "Cannot create file " + c.path + ": " + c.reason);
     }
-    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(driveCEntries(), before);
     // Names that only look like devices are ordinary names.
     for (const char* name : {"console.cfg", "com10.cfg", "lpt.cfg", "com0.cfg", "nul_.cfg"}) {
         save(std::string("c:\\") + name, name);
@@ -357,14 +358,7 @@ TEST_F(OutputSavingTest, TheMergeQuestionIsAskedForAFileThatIsThere) {
 // A merge refuses every name a plain save refuses, before it reads or writes anything.
 TEST_F(OutputSavingTest, AMergeRefusesTheNamesWindowsRefuses) {
     save("c:\\ready.cfg", "drive c: made ready");
-    const auto entries = [this] {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::recursive_directory_iterator(driveC()))
-            found.push_back(entry.path());
-        std::sort(found.begin(), found.end());
-        return found;
-    };
-    const std::vector<fs::path> before = entries();
+    const std::vector<fs::path> before = driveCEntries();
     const std::pair<std::string, std::string> refused[] = {
         {"c:\\con", "\"con\" is the name of a device"},
         {"c:\\nul", "\"nul\" is the name of a device"},
@@ -376,7 +370,7 @@ TEST_F(OutputSavingTest, AMergeRefusesTheNamesWindowsRefuses) {
         EXPECT_EQ(messageOf([&] { merge(path, "set fov 110\r\n", SavedFileKind::Console); }),
                   "Cannot create file " + path + ": " + reason);
     }
-    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(driveCEntries(), before);
 }
 
 // A FIFO would hang the read, /dev/zero would fill the memory, and a device (as root) would be
