@@ -22,6 +22,14 @@
 namespace setwright::ui {
 namespace {
 
+const QColor kEdge(0x7a, 0x7a, 0x7a);
+const QColor kHoverEdge(0x00, 0x78, 0xd7);
+const QColor kFocusEdge(0x00, 0x00, 0x80);
+const QColor kHoverButton(0xe5, 0xf1, 0xfb);
+const QColor kFocusButton(0xcc, 0xe4, 0xf7);
+const QColor kDisabledField(0xf0, 0xf0, 0xf0);
+const QColor kDisabledArrow(0x6d, 0x6d, 0x6d);
+
 // The widest text the box offers or starts with fits into its edit part.
 void fitChoiceBoxFont(QComboBox& box, const FieldDefinition& definition) {
     QStyleOptionComboBox option;
@@ -123,15 +131,20 @@ void ChoiceBox::changeEvent(QEvent* event) {
 void ChoiceBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect field = rect();
-    painter.fillRect(field, Qt::white);
-    drawEdges(painter, field, QColor(0x7a, 0x7a, 0x7a), true);
+    // Its own colours whatever the desktop's: white (light grey when disabled) in a grey edge, the
+    // edge blue under the mouse and navy with the focus, the drop-down button tinted to match.
+    const bool enabled = isEnabled();
+    const bool focused = enabled && hasFocus();
+    const bool hovered = enabled && underMouse();
+    painter.fillRect(field, enabled ? QColor(Qt::white) : kDisabledField);
+    drawEdges(painter, field, focused ? kFocusEdge : hovered ? kHoverEdge : kEdge, true);
 
     QStyleOptionComboBox option;
     initStyleOption(&option);
     // The drop-down button: grey, with a lighter edge at its left.
     const QRect button =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
-    painter.fillRect(button, faceGrey());
+    painter.fillRect(button, focused ? kFocusButton : hovered ? kHoverButton : faceGrey());
     painter.fillRect(QRect(button.left(), button.top(), 1, button.height()),
                      QColor(0xa0, 0xa0, 0xa0));
     // The arrow is centred in the button, right of its edge; its rows narrow by two pixels from
@@ -141,7 +154,8 @@ void ChoiceBox::paintEvent(QPaintEvent*) {
     for (int row = 0; row < arrow_.height(); ++row) {
         const int inset =
             arrow_.height() > 1 ? row * (arrow_.width() - 1) / (2 * (arrow_.height() - 1)) : 0;
-        painter.fillRect(left + inset, top + row, arrow_.width() - 2 * inset, 1, Qt::black);
+        painter.fillRect(left + inset, top + row, arrow_.width() - 2 * inset, 1,
+                         enabled ? QColor(Qt::black) : kDisabledArrow);
     }
 }
 
@@ -149,7 +163,8 @@ ChoiceBox* makeChoiceBox(QWidget* parent, QStyle& look, const FieldDefinition* d
                          const QFont& font, const QRect& place, QSize arrow,
                          QCompleter& placeholder) {
     auto* box = new ChoiceBox(parent, arrow);
-    box->setStyle(&look); // before the line edit, which is placed by it
+    box->setAttribute(Qt::WA_Hover); // its edge changes under the mouse
+    box->setStyle(&look);            // before the line edit, which is placed by it
     // Editable through a line edit given to it: setEditable() would also build the drop-down
     // list now and a completer thrown away at once.
     auto* edit = new QLineEdit(box);

@@ -7,6 +7,8 @@
 #include "ui/choice_box.h"
 #include "ui/fitted_font.h"
 #include "ui/main_window.h"
+#include "ui/marked_button.h"
+#include "ui/own_colours.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
 #include "ui/typing_limit.h"
@@ -148,9 +150,10 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
     }
     case ControlKind::TickBox:
     case ControlKind::RadioButton: {
-        QAbstractButton* button = row.kind == ControlKind::TickBox
-                                      ? static_cast<QAbstractButton*>(new QCheckBox(caption, panel))
-                                      : new QRadioButton(caption, panel);
+        QAbstractButton* button =
+            row.kind == ControlKind::TickBox
+                ? static_cast<QAbstractButton*>(new MarkedButton<QCheckBox>(caption, panel))
+                : new MarkedButton<QRadioButton>(caption, panel);
         if (row.boxAtRight)
             button->setLayoutDirection(Qt::RightToLeft);
         button->setAutoFillBackground(!row.transparent);
@@ -212,9 +215,10 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
         palette.setColor(QPalette::Button, Qt::black);
     }
     if (row.kind == ControlKind::ChoiceBox) {
-        // A choice box is a white field, its line edit too; its list's edge is a shade of it.
-        for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
-            palette.setColor(role, Qt::white);
+        // A choice box is a white field, its line edit too, with black text whatever the desktop's
+        // text colour; its list's edge is a shade of it.
+        useOwnTextColours(palette, Qt::white, {QPalette::Base, QPalette::Button, QPalette::Window});
+        palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xf0, 0xf0, 0xf0));
         static_cast<QComboBox*>(widget)->lineEdit()->setPalette(palette);
     }
     widget->setPalette(palette);

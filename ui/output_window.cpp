@@ -7,6 +7,7 @@
 #include "ui/black_panel.h"
 #include "ui/deferred_icon.h"
 #include "ui/error_guard.h"
+#include "ui/own_colours.h"
 #include "ui/scaling.h"
 #include "ui/shown_path.h"
 #include "ui/text_codec.h"
@@ -44,9 +45,10 @@ private:
     int height_;
 };
 
+// A silver field with black text and a selection of its own; its scroll bars keep the desktop's.
 void paintSilver(QWidget* w) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, kSilver);
+    useOwnTextColours(p, kSilver, {QPalette::Base});
     w->setPalette(p);
 }
 
