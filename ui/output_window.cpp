@@ -178,6 +178,10 @@ TForm2::TForm2(Dialogs& dialogs, const HostLayout& layout,
 
     QWidget* tabOrder[] = {ListBox1, ListBox2, BitBtn1, Memo1,  BitBtn2,
                            BitBtn3,  Button1,  Button2, Button3};
+    const char* names[] = {"ListBox1", "ListBox2", "BitBtn1", "Memo1",  "BitBtn2",
+                           "BitBtn3",  "Button1",  "Button2", "Button3"};
+    for (std::size_t i = 0; i < std::size(tabOrder); ++i)
+        tabOrder[i]->setObjectName(QLatin1String(names[i]));
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

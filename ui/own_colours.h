@@ -15,8 +15,4 @@ namespace setwright::ui {
 void useOwnTextColours(QPalette& palette, const QColor& background,
                        std::initializer_list<QPalette::ColorRole> backgroundRoles);
 
-// The ratio of the lighter colour's relative luminance to the darker's, each plus 0.05: 1 for
-// equal colours, 21 for black on white.
-double contrastRatio(const QColor& a, const QColor& b);
-
 } // namespace setwright::ui
