@@ -1,6 +1,7 @@
 #include "ui/choice_box.h"
 
 #include "model/option_catalogue.h"
+#include "ui/choice_box_accessible.h"
 #include "ui/fitted_font.h"
 #include "ui/page_style.h"
 #include "ui/text_codec.h"
@@ -162,6 +163,7 @@ void ChoiceBox::paintEvent(QPaintEvent*) {
 ChoiceBox* makeChoiceBox(QWidget* parent, QStyle& look, const FieldDefinition* definition,
                          const QFont& font, const QRect& place, QSize arrow,
                          QCompleter& placeholder) {
+    useChoiceBoxAccessibility();
     auto* box = new ChoiceBox(parent, arrow);
     box->setAttribute(Qt::WA_Hover); // its edge changes under the mouse
     box->setStyle(&look);            // before the line edit, which is placed by it

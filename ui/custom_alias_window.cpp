@@ -56,7 +56,9 @@ TForm3::TForm3(OutputBuffers& buffers, QWidget* parent) : QWidget(parent), buffe
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth); // for display only
     Memo1->setTabChangesFocus(true);
 
-    Button1 = new QPushButton(QStringLiteral("Ok"), Panel1);
+    Memo1->setAccessibleName(QStringLiteral("Your own aliases and bindings"));
+
+    Button1 = new QPushButton(QStringLiteral("&Ok"), Panel1);
     Button1->setGeometry(scale.rect(280, 392, 75, 25));
     Button1->setAutoDefault(true); // Enter presses it while it has the focus
 

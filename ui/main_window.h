@@ -114,6 +114,7 @@ private:
     void ensurePage(int index);
     void ensurePageOf(std::string_view name);
     void buildPage(int index, const PageTable& page);
+    void tieLabelsToFields(const PageTable& page);
     QWidget* buildControl(const ControlRow& row, QWidget* panel, int visibleWidth,
                           QCompleter& placeholder);
     void connectButton(std::string_view name, QPushButton* button);

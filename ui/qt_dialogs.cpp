@@ -147,9 +147,9 @@ SaveChoice QtDialogs::askMergeOrReplace(QWidget* parent, const QString& fileName
                                    "the whole file?")
                         .arg(fileName),
                     QMessageBox::NoButton, parent);
-    QPushButton* keep = box.addButton(QStringLiteral("Keep my lines"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QStringLiteral("&Keep my lines"), QMessageBox::AcceptRole);
     QPushButton* replace =
-        box.addButton(QStringLiteral("Replace the file"), QMessageBox::DestructiveRole);
+        box.addButton(QStringLiteral("&Replace the file"), QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(keep);
     box.exec();
