@@ -2,6 +2,7 @@
 
 #include "generators/own_aliases.h"
 #include "ui/black_panel.h"
+#include "ui/on_screen.h"
 #include "ui/own_colours.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
@@ -86,6 +87,10 @@ void TForm3::showCustomAlias() {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
+    }
+    if (screen) {
+        keepOnScreen(*this, likelyFrame());
+        keepOnScreenOnceFramed(*this);
     }
     // A window manager may leave a new tool window inactive (the main window had the player's
     // last click), and the typing would go on in the main window. The window asks to be the

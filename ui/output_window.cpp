@@ -7,6 +7,7 @@
 #include "ui/black_panel.h"
 #include "ui/deferred_icon.h"
 #include "ui/error_guard.h"
+#include "ui/on_screen.h"
 #include "ui/own_colours.h"
 #include "ui/scaling.h"
 #include "ui/shown_path.h"
@@ -210,6 +211,9 @@ void TForm2::showModal() {
         const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
         const Scale scale = Scale::forWidget(*this);
         move(origin + QPoint(scale.px(213), scale.px(215)));
+        // Its title bar and edges will be as the main window's.
+        keepOnScreen(*this, likelyFrame());
+        keepOnScreenOnceFramed(*this);
         placed_ = true;
     }
     if (focusOnClose_)
