@@ -217,8 +217,8 @@ void TForm1::Button7Click() {
         // Opens where the named program lies when it is a full path, else in the game folder
         // where it exists, else in the home folder.
         const QFileInfo named(Edit14->text());
-        const QString folder = named.isAbsolute() && named.dir().exists() ? named.absolutePath()
-                                                                          : gameFolderOrHome();
+        const QString folder =
+            named.isAbsolute() && named.dir().exists() ? named.absolutePath() : gameFolderOrHome();
         chosen = dialogs_.askOpenFileNames(this, OpenRequest{QStringLiteral("Game program"),
                                                              QStringLiteral("All files|*"), folder,
                                                              true});

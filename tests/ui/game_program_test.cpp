@@ -5,8 +5,8 @@
 #include "actions/game_launchers.h"
 #include "actions/program_layout.h"
 #include "model/field_names.h"
-#include "platform/host_paths.h"
 #include "platform/hive_registry.h"
+#include "platform/host_paths.h"
 #include "tests/support/desktop_launch.h"
 #include "tests/ui/test_support.h"
 #include "ui/animation/animate2.h"
@@ -236,8 +236,8 @@ private slots:
     void theDialogStartsInTheGameFolderOrHome() {
         form().PageControl1->setCurrentIndex(kCommandLinePage);
         QVERIFY(!QFileInfo(field()->text()).isAbsolute());
-        const std::filesystem::path gameFolder = hostPath(
-            run_->windows().services.layout, form().options().text(field::gameFolder));
+        const std::filesystem::path gameFolder =
+            hostPath(run_->windows().services.layout, form().options().text(field::gameFolder));
         std::filesystem::remove_all(gameFolder);
         QTest::mouseClick(form().Button7, Qt::LeftButton);
         QCOMPARE(QDir(run_->dialogs().openRequests.back().initialFolder), QDir::home());
