@@ -106,6 +106,10 @@ void ChoiceBox::widenListToItsChoices() {
     QPalette colours = QApplication::palette(list);
     colours.setResolveMask(~QPalette::ResolveMask{});
     list->setPalette(colours);
+    // Its scroll bar in the box's look, whose thumb stands out from the groove (the desktop's
+    // own, nearly white on light grey, hardly showed).
+    if (QScrollBar* bar = list->verticalScrollBar(); bar->style() != style())
+        bar->setStyle(style());
     const QFontMetrics metrics(list->font());
     int widest = 0;
     for (int i = 0; i < count(); ++i)

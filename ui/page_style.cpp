@@ -108,6 +108,27 @@ void PageStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+void PageStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control != CC_ScrollBar)
+        return;
+    // The thumb in a shade between the window colour and its text, under a light palette and a
+    // dark one alike; darker still under the mouse or while dragged.
+    const QRect thumb = proxy()->subControlRect(control, option, SC_ScrollBarSlider, widget);
+    if (thumb.width() < 3 || thumb.height() < 3)
+        return;
+    const bool active = (option->activeSubControls & SC_ScrollBarSlider) &&
+                        (option->state & (State_MouseOver | State_Sunken));
+    const QColor window = option->palette.color(QPalette::Window);
+    const QColor text = option->palette.color(QPalette::WindowText);
+    const int part = active ? 65 : 50; // of a hundred, the text's share
+    const auto mix = [part](int a, int b) { return (a * (100 - part) + b * part) / 100; };
+    painter->fillRect(thumb.adjusted(1, 1, -1, -1),
+                      QColor(mix(window.red(), text.red()), mix(window.green(), text.green()),
+                             mix(window.blue(), text.blue())));
+}
+
 void PageStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const {
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
