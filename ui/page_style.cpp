@@ -143,8 +143,9 @@ void PageStyle::drawControl(ControlElement element, const QStyleOption* option, 
     }
     if (tab && element == CE_TabBarTabLabel) {
         // The caption centred between the edges and the padding, dark blue under the mouse or
-        // with the focus; with the focus a focus frame inside the caption's place, as the
-        // application's style draws it.
+        // with the focus; with the focus a focus frame, as the application's style draws it,
+        // inside the tab's edges and around the caption, in the padding (a frame inside the
+        // caption's own place cut its first and last letters).
         QStyleOptionTab label(*tab);
         label.rect =
             tabOutline(*tab).adjusted(1 + measures_.tabPadding, 1, -1 - measures_.tabPadding, 0);
@@ -158,12 +159,12 @@ void PageStyle::drawControl(ControlElement element, const QStyleOption* option, 
         proxy()->drawItemText(painter, label.rect, alignment, label.palette,
                               (tab->state & State_Enabled) != 0, tab->text, QPalette::WindowText);
         if (tab->state & State_HasFocus) {
-            const QRect& r = label.rect;
-            const int inset = 1 + proxy()->pixelMetric(PM_DefaultFrameWidth, &label, widget);
+            const int gap = std::max(1, measures_.tabPadding / 3);
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(label);
-            focus.rect = QRect(r.left() + 1 + inset, r.top() + inset, r.width() - 2 - 2 * inset,
-                               r.height() - 2 * inset);
+            // Tight above and below (a tab is little taller than its caption): from a pixel
+            // under the top edge down to the tab's foot.
+            focus.rect = tabOutline(*tab).adjusted(1 + gap, 2, -1 - gap, 0);
             proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
         }
         return;
