@@ -24,7 +24,7 @@ namespace setwright::ui {
 namespace {
 
 const QColor kEdge(0x7a, 0x7a, 0x7a);
-const QColor kHoverEdge(0x00, 0x78, 0xd7);
+const QColor kHoverEdge(Qt::black);
 const QColor kFocusEdge(0x00, 0x00, 0x80);
 const QColor kHoverButton(0xe5, 0xf1, 0xfb);
 const QColor kFocusButton(0xcc, 0xe4, 0xf7);
@@ -137,7 +137,7 @@ void ChoiceBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect field = rect();
     // Its own colours whatever the desktop's: white (light grey when disabled) in a grey edge, the
-    // edge blue under the mouse and navy with the focus, the drop-down button tinted to match.
+    // edge black under the mouse and navy with the focus, the drop-down button tinted blue.
     const bool enabled = isEnabled();
     const bool focused = enabled && hasFocus();
     const bool hovered = enabled && underMouse();
