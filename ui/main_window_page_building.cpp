@@ -71,16 +71,17 @@ QImage prescaledBackdrop(QSize pixels) {
     return QImage(data, pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format_RGB32);
 }
 
-// The letter of each page button's Alt shortcut; one letter per page stands for one button.
+// Each page button's Alt shortcut: the first letter of the word given, underlined in its caption.
+// One letter per page stands for one button.
 QString withMnemonic(const QString& caption, std::string_view button) {
-    static constexpr std::pair<std::string_view, char> letters[] = {
-        {"Button1", 'M'}, {"Button2", 's'}, {"Button3", 'a'},
-        {"Button4", 'S'}, {"Button5", 'C'}, {"Button6", 'P'},
+    static constexpr std::pair<std::string_view, std::string_view> words[] = {
+        {"Button1", "Make"}, {"Button2", "startup"}, {"Button3", "autoexec"},
+        {"Button4", "Save"}, {"Button5", "Create"},  {"Button6", "Partial"},
     };
     QString text = caption;
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    for (const auto& [name, letter] : letters) {
-        const qsizetype at = name == button ? text.indexOf(QLatin1Char(letter)) : -1;
+    for (const auto& [name, word] : words) {
+        const qsizetype at = name == button ? text.indexOf(fromAnsi(word)) : -1;
         if (at >= 0)
             text.insert(at, QLatin1Char('&'));
     }
