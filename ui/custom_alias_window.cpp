@@ -63,6 +63,8 @@ TForm3::TForm3(OutputBuffers& buffers, QWidget* parent) : QWidget(parent), buffe
     Button1->setGeometry(scale.rect(280, 392, 75, 25));
     Button1->setAutoDefault(true); // Enter presses it while it has the focus
 
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Button1->setObjectName(QStringLiteral("Button1"));
     setTabOrder(Memo1, Button1);
     Memo1->setFocus(Qt::OtherFocusReason);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
