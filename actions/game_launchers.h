@@ -31,8 +31,10 @@ public:
     const std::optional<GameCommand>& gameCommand() const { return game_; }
 
     // The engine arguments of a launcher: each folder named by "+set cddir" or "+set basedir" as
-    // the host folder it stands for (for the Windows game under Wine, as its Z: path), and left
-    // out with its "+set" and name when no such folder exists here. Everything else unchanged.
+    // the host folder it stands for (for the Windows game under Wine, as its Z: path; quoted and
+    // refused as engineValueArgument does), and left out with its "+set" and name when no such
+    // folder exists here. Everything else converted from Windows-1252 to UTF-8, as the launcher's
+    // file holds it.
     std::vector<std::string>
     launcherArguments(const std::vector<std::string>& engineArguments) const;
 
@@ -46,7 +48,9 @@ public:
                      std::string_view gameFolder) const;
 
 private:
-    std::optional<std::string> hostFolderArgument(std::string_view engineValue) const;
+    std::optional<std::string> hostFolderArgument(std::string_view folderField,
+                                                  std::string_view setting,
+                                                  std::string_view argument) const;
 
     HostLayout layout_;
     std::optional<GameCommand> game_;

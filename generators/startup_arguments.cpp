@@ -1,6 +1,7 @@
 #include "generators/startup_arguments.h"
 
 #include "model/app_error.h"
+#include "model/field_captions.h"
 
 namespace setwright {
 
@@ -10,25 +11,59 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-bool holdsBlank(std::string_view text) {
-    return text.find_first_of(" \t") != std::string_view::npos;
+// A blank parts words and a ";" ends the command on the console line the engine reads.
+bool needsQuotes(std::string_view text) {
+    return text.find_first_of(" \t;") != std::string_view::npos;
+}
+
+bool isControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
 }
 
 std::string shownField(std::string_view field, std::string_view setting) {
-    return "The field " + std::string(field) + " (" + std::string(setting) + ")";
+    std::string shown =
+        "The field \"" + std::string(trimmedFieldCaption(field)) + "\" (" + std::string(field);
+    if (!setting.empty())
+        shown += ", " + std::string(setting);
+    return shown + ")";
+}
+
+// The bytes no argument can carry to the engine as one value: a double quote ends a quoted text;
+// a line break (and so any control character, a tab included) ends a console line even inside
+// quotes.
+void refuseUncarriable(std::string_view field, std::string_view setting, std::string_view value) {
+    if (value.find('"') != std::string_view::npos) {
+        throw AppError(shownField(field, setting) +
+                       " holds a double quote, which the game cannot take on its command line");
+    }
+    for (char c : value) {
+        if (isControl(c)) {
+            throw AppError(shownField(field, setting) +
+                           " holds a line break or another control character, which the game "
+                           "cannot take on its command line");
+        }
+    }
 }
 
 } // namespace
 
 std::string engineValueArgument(std::string_view field, std::string_view setting,
                                 std::string_view value) {
-    if (value.find('"') != std::string_view::npos) {
-        throw AppError(shownField(field, setting) +
-                       " holds a double quote, which the game cannot take on its command line");
-    }
-    if (!holdsBlank(value))
+    refuseUncarriable(field, setting, value);
+    if (!needsQuotes(value))
         return std::string(value);
     return '"' + std::string(value) + '"';
+}
+
+std::string engineRawValueArgument(std::string_view field, std::string_view setting,
+                                   std::string_view value) {
+    refuseUncarriable(field, setting, value);
+    if (value.find(';') != std::string_view::npos) {
+        throw AppError(shownField(field, setting) +
+                       " holds a \";\", where this game starts a new command");
+    }
+    return std::string(value);
 }
 
 std::string engineMapArgument(std::string_view field, std::string_view value) {

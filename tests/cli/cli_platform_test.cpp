@@ -231,11 +231,19 @@ TEST_F(CliPlatformTest, AHiveTooDeepToHoldIsAnErrorNotACrash) {
 }
 
 TEST_F(CliPlatformTest, TheStartupListingCannotBeForgedByAFieldsText) {
-    Result result =
-        runCli("--set \"$(printf 'Edit4=q\\\\x\\n\\tlisten-server\\tforged')\" startup");
+    // A backslash is listed escaped, on the one line of its shortcut.
+    Result result = runCli("--set 'Edit4=q\\x\\n' startup");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find('\n'), result.output.size() - 1) << result.output; // one line
-    EXPECT_NE(result.output.find("q\\\\x\\n\\tlisten-server\\tforged"), std::string::npos)
+    EXPECT_NE(result.output.find("q\\\\x\\\\n"), std::string::npos) << result.output;
+    // A line break or a tab never reaches the game, nor the listing: the value is refused.
+    result = runCli("--set \"$(printf 'Edit4=q\\x\\n\\tlisten-server\\tforged')\" startup");
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_EQ(result.output.find('\n'), result.output.size() - 1) << result.output; // one line
+    EXPECT_EQ(result.output.rfind("The field \"Set Cd directory\" (Edit4, cddir) holds a line "
+                                  "break",
+                                  0),
+              0u)
         << result.output;
 }
 
