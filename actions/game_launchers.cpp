@@ -93,10 +93,11 @@ GameLaunchers::launcherArguments(const std::vector<std::string>& engineArguments
     return out;
 }
 
-void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
-                                std::string_view gameFolder) const {
+std::optional<LauncherFile> GameLaunchers::launcherFor(std::string_view shortcutFile,
+                                                       const PlannedShortcut& entry,
+                                                       std::string_view gameFolder) const {
     if (!game_)
-        return;
+        return std::nullopt;
     fs::path file = hostPath(layout_, shortcutFile);
     DesktopEntry launcher;
     launcher.name = shortcutName(file);
@@ -109,13 +110,24 @@ void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShor
         launcher.workingFolder = fs::canonical(folder, ec).string();
     launcher.icon = std::string(launcherIconName);
     launcher.terminal = entry.kind == ShortcutKind::DedicatedServer;
-
     file.replace_extension(".desktop");
+    return LauncherFile{file, formatDesktopEntry(launcher)};
+}
+
+void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
+                                std::string_view gameFolder) const {
+    if (std::optional<LauncherFile> launcher = launcherFor(shortcutFile, entry, gameFolder))
+        write(*launcher);
+}
+
+void GameLaunchers::write(const LauncherFile& launcher) {
+    const fs::path& file = launcher.file;
     try {
-        replaceFile(file, formatDesktopEntry(launcher));
+        replaceFile(file, launcher.text);
     } catch (const FileReplaceError& error) {
         throw AppError("Cannot write the launcher " + ansiFromHostPath(file) + ": " + error.what());
     }
+    std::error_code ec;
     // A desktop starts only launchers its user may execute: whoever may read it may run it.
     const fs::perms mode = fs::status(file, ec).permissions();
     fs::perms exec = fs::perms::none;

@@ -6,6 +6,7 @@
 #include "generators/generators.h"
 #include "platform/host_paths.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,12 @@ inline constexpr std::string_view launcherIconName = "org.setwright.Setwright";
 inline constexpr std::string_view noGameProgramMessage =
     "No launchers were written beside the shortcuts: no game program was found. Name one under "
     "\"Game program\" on the page \"quake2 command line options\" (setwright-cli: --game-program).";
+
+// A launcher's file and its whole text (UTF-8).
+struct LauncherFile {
+    std::filesystem::path file;
+    std::string text;
+};
 
 class GameLaunchers {
 public:
@@ -37,6 +44,16 @@ public:
     // file holds it.
     std::vector<std::string>
     launcherArguments(const std::vector<std::string>& engineArguments) const;
+
+    // The launcher writeBeside() writes, made but not written: every check that can refuse it
+    // (values, folders, the program's name) runs here, so a caller can make all of a press's
+    // launchers before it writes the first file. Nothing without a game program.
+    std::optional<LauncherFile> launcherFor(std::string_view shortcutFile,
+                                            const PlannedShortcut& entry,
+                                            std::string_view gameFolder) const;
+    // Writes a launcher made by launcherFor(), whole, executable; a file that cannot be written
+    // throws AppError naming it.
+    static void write(const LauncherFile& launcher);
 
     // Writes "<shortcut's folder>/<shortcut's name>.desktop" for the entry (shortcutFile: the
     // shortcut's file name as the shortcut writer resolved it), whole, executable. Type

@@ -142,10 +142,17 @@ TEST_P(LaunchersThatStart, PassTheValidatorAndStartWithEveryValueWhole) {
         findGameCommand(programHostLayout(), probe.string(), "/usr/bin:/bin", "");
     ASSERT_TRUE(game);
     PlannedShortcut entry{ShortcutKind::ListenServer, "", GetParam().engine};
-    GameLaunchers(programHostLayout(), game)
-        .writeBeside(shortcut("Q2listenstartup by Tobrix"), entry, "c:\\quake2");
+    const GameLaunchers launchers(programHostLayout(), game);
+    // Made first (as a press that checks every launcher before it writes one), then written.
+    const std::optional<LauncherFile> made =
+        launchers.launcherFor(shortcut("Q2listenstartup by Tobrix"), entry, "c:\\quake2");
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(fs::exists(made->file));
+    launchers.writeBeside(shortcut("Q2listenstartup by Tobrix"), entry, "c:\\quake2");
 
     const fs::path file = desktop() / "Q2listenstartup by Tobrix.desktop";
+    EXPECT_EQ(made->file, file);
+    EXPECT_EQ(test::readBytes(file), made->text);
     const test::CommandResult validation =
         test::runCommand("desktop-file-validate '" + file.string() + "'");
     EXPECT_EQ(validation.exitCode, 0);
