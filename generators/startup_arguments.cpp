@@ -78,7 +78,48 @@ std::string engineMapArgument(std::string_view field, std::string_view value) {
     return engineValueArgument(field, "gamemap", value);
 }
 
+namespace {
+
+// An argument holding a ";" (one that the value's own quotes enclose, "x;y") written so that the
+// original engine, which splits its command line at blanks and reads the quotes as they stand,
+// also finds the ";" inside double quotes: the argument's own quotes are written \" and each run
+// of blanks goes inside quotes of the command line ("x;y" as \"x;y\", "a b;c" as \"a" "b;c\").
+// Between the quote marks every other character stands inside a quoted stretch. The command-line
+// rules of Windows give the argument back byte for byte all the same.
+std::string quotedStretchesArgument(std::string_view argument) {
+    std::string out;
+    std::size_t backslashes = 0;
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+        const char c = argument[i];
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == '"') {
+            out.append(backslashes * 2 + 1, '\\');
+            out.push_back('"');
+        } else if (isBlank(c)) {
+            out.append(backslashes * 2, '\\');
+            out.push_back('"');
+            while (i < argument.size() && isBlank(argument[i]))
+                out.push_back(argument[i++]);
+            --i;
+            out.push_back('"');
+        } else {
+            out.append(backslashes, '\\');
+            out.push_back(c);
+        }
+        backslashes = 0;
+    }
+    out.append(backslashes, '\\');
+    return out;
+}
+
+} // namespace
+
 std::string windowsCommandLineArgument(std::string_view argument) {
+    if (argument.find(';') != std::string_view::npos)
+        return quotedStretchesArgument(argument);
     if (argument.find_first_of(" \t\n\v\"") == std::string_view::npos)
         return std::string(argument);
     // Inside quotes a run of backslashes is literal unless a double quote follows it; before a

@@ -484,15 +484,55 @@ TEST(StartupPlan, AValueWithASemicolonReachesTheGameAsOneQuotedValue) {
     ASSERT_EQ(plan.size(), 1u);
     EXPECT_EQ(plan[0].arguments,
               " +set vid_fullscreen 0  +set gl_mode 3 +set dedicated 1  +set cddir "
-              "d:\\install\\data +set basedir \"\\\"c:\\g;quit\\\"\" +dmflags 2059 +set maxclients "
-              "12 +set timelimit \"\\\"20;quit\\\"\" +set fraglimit 100 +gamemap "
-              "\"\\\"base1;quit\\\"\" +set hostname \"\\\"x;set pwned yes\\\"\"");
+              "d:\\install\\data +set basedir \\\"c:\\g;quit\\\" +dmflags 2059 +set maxclients 12 "
+              "+set timelimit \\\"20;quit\\\" +set fraglimit 100 +gamemap \\\"base1;quit\\\" "
+              "+set hostname \\\"x;set\" \"pwned\" \"yes\\\"");
     EXPECT_EQ(windowsArgv(plan[0].arguments), plan[0].engineArguments);
     for (const char* value :
          {"\"c:\\g;quit\"", "\"20;quit\"", "\"base1;quit\"", "\"x;set pwned yes\""}) {
         EXPECT_NE(std::find(plan[0].engineArguments.begin(), plan[0].engineArguments.end(), value),
                   plan[0].engineArguments.end())
             << value;
+    }
+}
+
+// The original engine splits its Windows command line at blanks and ignores the quoting, joins
+// the words with one blank, starts a command at each "+" that begins a word and reads the quotes
+// as they stand: a ";" must still stand inside them, or it would end the command there.
+std::vector<std::string> originalEngineCommands(std::string_view line) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t start = line.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+        words.emplace_back(line.substr(start, end - start));
+        at = end;
+    }
+    std::vector<std::string> commands;
+    for (const std::string& word : words) {
+        if (word.starts_with('+'))
+            commands.push_back(word.substr(1));
+        else if (!commands.empty())
+            commands.back() += " " + word;
+    }
+    return commands;
+}
+
+TEST(StartupArguments, TheOriginalEngineFindsASemicolonInsideQuotesToo) {
+    for (const std::string value : {"x;set pwned yes", "base1;quit", "20;quit", "c:\\g;quit",
+                                    "c:\\g;quit\\", ";", " a; b ", "a\\ b;c"}) {
+        const std::string line =
+            "+set hostname " +
+            windowsCommandLineArgument(engineValueArgument("edit9", "hostname", value)) +
+            " +set x 1";
+        // Every engine's own reading of the line still gives the value back whole.
+        const std::vector<std::string> argv = windowsArgv(line);
+        ASSERT_EQ(argv.size(), 6u) << line;
+        EXPECT_EQ(consoleValue(argv[2]), value) << line;
+        const std::vector<std::string> commands = originalEngineCommands(line);
+        ASSERT_EQ(commands.size(), 2u) << line;
+        EXPECT_EQ(bufferCommands(commands[0]).size(), 1u) << line;
     }
 }
 
