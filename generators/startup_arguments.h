@@ -32,7 +32,9 @@ std::string engineMapArgument(std::string_view field, std::string_view value);
 
 // One argument as written into a Windows command line, so that the command-line rules of Windows
 // (CommandLineToArgvW, the C runtime) hand it back byte for byte. An argument with no blank and no
-// double quote is written unchanged (an empty one as nothing, as the shortcuts always had it).
+// double quote is written unchanged (an empty one as nothing, as the shortcuts always had it). One
+// holding a ";" is written so that the original engine, which reads the command line's quote
+// marks as they stand, finds the ";" between them as well ("x;y" as \"x;y\").
 std::string windowsCommandLineArgument(std::string_view argument);
 
 // One console command of the command line: the arguments the engine must receive, in order.
