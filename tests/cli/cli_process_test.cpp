@@ -236,8 +236,8 @@ TEST_F(CliProcess, StartupRefusesAValueTheGameCannotTakeAndNamesTheField) {
     const ProcessResult r = run({"--set", "ComboBox36=1", "--set", "edit9=My \"Q2\"", "startup"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "The field edit9 (hostname) holds a double quote, which the game cannot take "
-                     "on its command line.\n");
+    EXPECT_EQ(r.err, "The field \"Hostname\" (edit9, hostname) holds a double quote, which the "
+                     "game cannot take on its command line.\n");
 }
 
 TEST_F(CliProcess, EightBitLongAndEmptyTextsPassThroughUnchanged) {
