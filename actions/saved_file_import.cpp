@@ -1,6 +1,7 @@
 #include "actions/saved_file_import.h"
 
 #include "model/app_error.h"
+#include "model/field_checks.h"
 #include "platform/host_paths.h"
 #include "platform/regular_file.h"
 #include "reader/read_back_report.h"
@@ -62,7 +63,7 @@ std::string importReport(const ImportedFile& imported, bool ownAliasesTaken) {
     return readBackReport(imported.shown.name, imported.content, imported.report, ownAliasesTaken);
 }
 
-std::string importWarnings(const ImportedFile& imported) {
+std::string importWarnings(const ImportedFile& imported, char decimalSeparator) {
     const std::string& name = imported.shown.name;
     std::string warnings;
     for (const SkippedLine& line : imported.content.skipped) {
@@ -72,9 +73,19 @@ std::string importWarnings(const ImportedFile& imported) {
             warnings += " (" + line.reason + ')';
         warnings += '\n';
     }
-    for (const ImportProblem& problem : imported.report.problems)
-        warnings += name + ':' + std::to_string(problem.line) + ": " + problem.field + ": " +
-                    problem.message + '\n';
+    for (const ImportProblem& problem : imported.report.problems) {
+        warnings += name + ':' + std::to_string(problem.line) + ": " +
+                    fieldOnItsPage(problem.field, imported.content.kind) + ": ";
+        if (problem.resetTo) {
+            // As the window's report has it, with what the field accepts.
+            warnings += '"' + problem.text + "\" was refused (" + problem.message;
+            if (const FieldCheck* check = findFieldCheck(problem.field))
+                warnings += ": " + acceptedValues(*check, decimalSeparator);
+            warnings += "), reset to \"" + *problem.resetTo + "\"\n";
+        } else {
+            warnings += problem.message + '\n';
+        }
+    }
     return warnings;
 }
 

@@ -41,9 +41,10 @@ importSavedFile(const HostLayout& layout, const NamedFile& file, OptionWriter& v
 std::string importReport(const ImportedFile& imported, bool ownAliasesTaken);
 
 // The command line's warnings: the lines skipped ("setwright-cli: warning: <name>:<line>:
-// skipped: <text> (<reason>)"), then the values the checks did not take ("<name>:<line>: <field>:
-// <message>"), each line ending "\n".
-std::string importWarnings(const ImportedFile& imported);
+// skipped: <text> (<reason>)"), then the values the checks did not take, each with the field's
+// caption and page ("<name>:<line>: <field on its page>: "<text>" was refused (<message>: <what
+// it accepts>), reset to "<value>"", or the conversion error), each line ending "\n".
+std::string importWarnings(const ImportedFile& imported, char decimalSeparator);
 
 // The folder an open dialog starts in: the game folder (the text of Edit5) on this host, or the
 // nearest folder above it that exists; nothing when there is none.

@@ -13,7 +13,7 @@ bool importFile(const HostLayout& layout, const std::string& ansiPath, const std
                         gamma, decimalSeparator, [&options](std::string_view field, bool checked) {
                             options.setChecked(field, checked);
                         });
-    err << importWarnings(imported);
+    err << importWarnings(imported, decimalSeparator);
     if (!imported.content.ownAliases.empty())
         ownAliases = imported.content.ownAliases;
     return !imported.report.problems.empty();

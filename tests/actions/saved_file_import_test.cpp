@@ -57,9 +57,11 @@ TEST_F(SavedFileImportTest, ADrivePathIsReadAppliedAndReported) {
     const ImportedFile imported = import(typedName(typed));
     EXPECT_EQ(values.text("ComboBox11"), "100");
     EXPECT_EQ(imported.shown.name, typed);
-    EXPECT_EQ(importWarnings(imported), "setwright-cli: warning: " + typed +
-                                            ":2: skipped: bind mouse1 +attack\n" + typed +
-                                            ":3: ComboBox10: You must enter a valid value\n");
+    EXPECT_EQ(importWarnings(imported, '.'),
+              "setwright-cli: warning: " + typed + ":2: skipped: bind mouse1 +attack\n" + typed +
+                  ":3: Set crosshair (ComboBox10) on the page \"quake2 console options\": \"9\" "
+                  "was refused (You must enter a valid value: a number from 0 to 3), reset to "
+                  "\"0\"\n");
     ASSERT_EQ(imported.report.problems.size(), 1u);
 
     // Picked on the host, the same file is named as the player knows it in the report.
