@@ -215,8 +215,10 @@ TEST_F(StoredStateTest, PartialUninstallRemovesTheKeyFromAnyState) {
 
     EXPECT_EQ(run.startUp(), "");
     ASSERT_EQ(state(), State::Configured);
+    run.heldStore->setGameEngine(GameEngine::Q2pro); // goes with the key
     run.log.clear();
     EXPECT_EQ(run.uninstall(), "");
+    EXPECT_FALSE(run.registry.readValue("tobrix", "GameEngine"));
     EXPECT_EQ(run.uninstall(), "");
     EXPECT_EQ(run.log, (EventLog{"message Registry values are removed",
                                  "message Registry values are removed"}));
