@@ -4,9 +4,8 @@
 // path). The "Game spelling" choice and the game program are values of the program key itself
 // ("GameSpelling", "GameEngine", "GameProgram"): the
 // settings section's presence means a completed first start, so nothing else may create it.
-#include "platform/registry.h"
-
 #include "model/game_engine.h"
+#include "platform/registry.h"
 
 #include <optional>
 #include <string>

@@ -170,8 +170,11 @@ TEST_F(SettingsStoreTest, TheGameEngineIsStoredByItsKey) {
     EXPECT_EQ(SettingsStore(registry).gameEngine(), GameEngine::Yamagi);
     for (const auto& [text, engine] :
          std::vector<std::pair<std::string, std::optional<GameEngine>>>{
-             {"Q2PRO", GameEngine::Q2pro}, {"id", GameEngine::Id321}, {"", std::nullopt},
-             {"id 3.21", std::nullopt}, {" q2pro", std::nullopt}}) {
+             {"Q2PRO", GameEngine::Q2pro},
+             {"id", GameEngine::Id321},
+             {"", std::nullopt},
+             {"id 3.21", std::nullopt},
+             {" q2pro", std::nullopt}}) {
         ASSERT_TRUE(registry.setStringValue("tobrix", "GameEngine", text));
         EXPECT_EQ(SettingsStore(registry).gameEngine(), engine) << text;
     }
