@@ -53,10 +53,12 @@ private:
 };
 
 // The launchers of this host: none on Windows; elsewhere with the game program found by
-// findGameCommand (which throws for a named program it cannot find).
+// findGameCommand (which throws for a named program it cannot find), the preferred program
+// (the chosen engine's) first when none is named.
 std::unique_ptr<GameLaunchers> launchersForThisHost(const HostLayout& layout,
                                                     std::string_view namedProgram,
                                                     std::string_view pathList,
-                                                    std::string_view gameFolder);
+                                                    std::string_view gameFolder,
+                                                    std::string_view preferredProgram = {});
 
 } // namespace setwright

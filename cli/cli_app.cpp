@@ -67,6 +67,9 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
                            err,
                            decimalSeparator,
                            request.gameSpelling ? ConsoleSpelling::Game : ConsoleSpelling::Program,
+                           request.engine         ? request.engine
+                           : request.gameSpelling ? std::optional<GameEngine>(kDefaultGameEngine)
+                                                  : std::nullopt,
                            request.gameProgram,
                            ownAliases,
                            services};

@@ -29,6 +29,9 @@ struct CliContext {
     std::ostream& err;
     char decimalSeparator;
     ConsoleSpelling consoleSpelling;
+    // The engine the outputs are written for: the one named, else id 3.21 in game spelling;
+    // nothing in the program's own spelling.
+    std::optional<GameEngine> engine;
     // The game program named for this run ("--game-program"), over the stored one.
     const std::optional<std::string>& gameProgram;
     // The player's own aliases read from alias files; "alias" adds them after the blocks.

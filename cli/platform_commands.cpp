@@ -1,5 +1,6 @@
 #include "cli/platform_commands.h"
 
+#include "actions/engine_folders.h"
 #include "actions/startup_icons.h"
 #include "actions/stored_state.h"
 #include "generators/generators.h"
@@ -28,7 +29,8 @@ private:
 void writeStartupShortcuts(CliContext& context) {
     ProgramServices& services = context.services;
     const HostLayout& layout = services.layout;
-    const std::vector<PlannedShortcut> plan = planStartupShortcuts(context.options);
+    const std::vector<PlannedShortcut> plan =
+        planStartupShortcutsFor(context.options, context.engine, layout);
     const std::string gameFolder = context.options.text(field::gameFolder);
     std::unique_ptr<GameLaunchers> launchers;
     if (!plan.empty()) {
@@ -36,7 +38,8 @@ void writeStartupShortcuts(CliContext& context) {
         const std::string named = context.gameProgram
                                       ? *context.gameProgram
                                       : SettingsStore(*services.registry).gameProgram();
-        launchers = launchersForThisHost(layout, named, layout.programSearchPath, gameFolder);
+        launchers = launchersForThisHost(layout, named, layout.programSearchPath, gameFolder,
+                                         engineProgramName(context.engine));
     }
     makeStartupIcons(*services.registry, services.heldStore, services.shellLink, plan, gameFolder,
                      launchers.get());

@@ -1,4 +1,5 @@
 // "startup": the shortcuts "Make startup icon" would write, one line per shortcut.
+#include "actions/engine_folders.h"
 #include "cli/commands.h"
 #include "cli/platform_commands.h"
 #include "generators/generators.h"
@@ -61,7 +62,8 @@ int runStartupCommand(CliContext& context) {
     if (context.hasFlag("--write"))
         writeStartupShortcuts(context);
     std::string text;
-    for (const PlannedShortcut& entry : planStartupShortcuts(context.options)) {
+    for (const PlannedShortcut& entry :
+         planStartupShortcutsFor(context.options, context.engine, context.services.layout)) {
         text += kindName(entry.kind);
         text += '\t';
         text += escapedForListing(entry.arguments);

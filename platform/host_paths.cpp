@@ -169,6 +169,7 @@ HostLayout HostLayout::fromEnvironment() {
     if (!prefix.empty())
         layout.winePrefix = fs::path(prefix);
     layout.programSearchPath = environment("PATH");
+    layout.userHome = homeFolder();
     return layout;
 }
 

@@ -20,6 +20,9 @@ struct HostLayout {
     std::filesystem::path home;                      // SETWRIGHT_HOME
     std::optional<std::filesystem::path> winePrefix; // WINEPREFIX, when set and not empty
     std::string programSearchPath;                   // PATH: where a program to start is found
+    // HOME, below which an engine keeps its own files; empty when not known (so far on Windows,
+    // where that is the Documents folder).
+    std::filesystem::path userHome;
     // Makes the program's own drive c: ready before a path on it is used (never called inside a
     // Wine prefix). The program's actions provide it (actions/program_layout.h); a layout
     // without it takes drive c: as it is.
