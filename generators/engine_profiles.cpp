@@ -231,8 +231,11 @@ std::vector<std::string_view> ignoredSettings(GameEngine engine) {
 }
 
 std::string ignoredSettingsLine(GameEngine engine) {
-    std::string line = "// ";
-    line += engineProfile(engine).ignoredHeading;
+    return "// " + ignoredSettingsText(engine);
+}
+
+std::string ignoredSettingsText(GameEngine engine) {
+    std::string line(engineProfile(engine).ignoredHeading);
     line += ':';
     for (std::string_view name : ignoredSettings(engine)) {
         line += ' ';

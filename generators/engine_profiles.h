@@ -70,7 +70,9 @@ const EngineProfile& engineProfile(GameEngine engine);
 // The names the block's last line lists, in the block's order: the engine's name of a setting it
 // writes but does not read, the game's name of one it lacks.
 std::vector<std::string_view> ignoredSettings(GameEngine engine);
-// "// not read by Q2PRO: gl_ztrick gl_skymip ...": the block's last line.
+// "not read by Q2PRO: gl_ztrick gl_skymip ...".
+std::string ignoredSettingsText(GameEngine engine);
+// The same as a comment, the block's last line.
 std::string ignoredSettingsLine(GameEngine engine);
 
 // Replaces the console buffer with the settings the engine registers under its names, then

@@ -185,8 +185,11 @@ void TForm1::linkTabOrder() {
             if (row.tab >= 0)
                 rows.push_back(&row);
         std::ranges::sort(rows, {}, &ControlRow::tab);
-        for (const ControlRow* row : rows)
+        for (const ControlRow* row : rows) {
             chain.push_back(controls_.at(std::string(row->name)));
+            if (row->name == field::gameSpelling && ComboBox37 != nullptr)
+                chain.push_back(ComboBox37); // the engine, below the tick box
+        }
     }
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);

@@ -1,9 +1,11 @@
 // What the main window's buttons do, and its start-up.
+#include "actions/engine_folders.h"
 #include "actions/game_launchers.h"
 #include "actions/program_services.h"
 #include "actions/settings_store.h"
 #include "actions/startup_icons.h"
 #include "actions/stored_state.h"
+#include "generators/engine_profiles.h"
 #include "generators/generators.h"
 #include "model/app_error.h"
 #include "model/field_names.h"
@@ -87,6 +89,7 @@ void TForm1::FormCreate() {
         if (CheckBox21)
             CheckBox21->setChecked(gameSpellingAtStart_);
     });
+    run([this] { showStoredEngine(); });
     run([this] {
         if (services_.heldStore)
             storedGameProgram_ = services_.heldStore->gameProgram();
@@ -119,7 +122,7 @@ void TForm1::showDefaultGameProgram() {
     try {
         const std::unique_ptr<GameLaunchers> launchers =
             launchersForThisHost(services_.layout, "", services_.layout.programSearchPath,
-                                 options_.text(field::gameFolder));
+                                 options_.text(field::gameFolder), engineProgramName(gameEngine()));
         if (launchers && launchers->gameCommand()) {
             QStringList words;
             for (const std::string& word : launchers->gameCommand()->words)
@@ -136,13 +139,15 @@ void TForm1::showDefaultGameProgram() {
 
 void TForm1::Button2Click() {
     run([this] {
-        const std::vector<PlannedShortcut> plan = planStartupShortcuts(options_);
+        const std::vector<PlannedShortcut> plan =
+            planStartupShortcutsFor(options_, gameEngine(), services_.layout);
         const std::string gameFolder = options_.text(field::gameFolder);
         // Found before anything is written: a named program that is missing writes nothing.
         std::unique_ptr<GameLaunchers> launchers;
         if (!plan.empty())
             launchers = launchersForThisHost(services_.layout, gameProgram(),
-                                             services_.layout.programSearchPath, gameFolder);
+                                             services_.layout.programSearchPath, gameFolder,
+                                             engineProgramName(gameEngine()));
         makeStartupIcons(*services_.registry, services_.heldStore, PBShellLink1, plan, gameFolder,
                          launchers.get());
         if (launchers && !launchers->haveGameProgram())
@@ -153,8 +158,15 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
     run([this] {
         requireWindows();
-        makeConsoleBlock(options_, form2_->buffers(), consoleSpelling());
+        const std::optional<GameEngine> engine = gameEngine();
+        if (engine)
+            makeEngineConsoleBlock(options_, form2_->buffers(), *engine);
+        else
+            makeConsoleBlock(options_, form2_->buffers(), consoleSpelling());
         form2_->setConsoleSpelling(consoleSpelling());
+        form2_->setGameEngine(engine);
+        if (engine)
+            noteIgnoredSettings(*engine);
         form2_->showModal();
     });
 }
@@ -162,7 +174,12 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     run([this] {
         requireWindows();
-        makeAliasBlocks(options_, form2_->buffers(), consoleSpelling());
+        const std::optional<GameEngine> engine = gameEngine();
+        if (engine)
+            makeEngineAliasBlocks(options_, form2_->buffers(), *engine);
+        else
+            makeAliasBlocks(options_, form2_->buffers(), consoleSpelling());
+        form2_->setGameEngine(engine);
         form2_->showModal();
     });
 }
@@ -187,6 +204,7 @@ void TForm1::Button6Click() {
         if (CheckBox21)
             CheckBox21->setChecked(gameSpellingAtStart_);
     });
+    run([this] { showStoredEngine(); });
     run([this] {
         storedGameProgram_ = services_.registry->keyExists(programKey)
                                  ? SettingsStore(*services_.registry).gameProgram()

@@ -254,6 +254,7 @@ void TForm1::connectTickBox(std::string_view name, QAbstractButton* box) {
     CheckBox21 = static_cast<QCheckBox*>(box);
     CheckBox21->setChecked(gameSpellingAtStart_);
     connect(CheckBox21, &QCheckBox::clicked, this, &TForm1::CheckBox21Click);
+    makeEngineChoiceBeside(CheckBox21);
 }
 
 void TForm1::connectTextField(std::string_view name, QLineEdit* edit) {

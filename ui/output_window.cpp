@@ -1,5 +1,6 @@
 #include "ui/output_window.h"
 
+#include "actions/engine_folders.h"
 #include "actions/output_saving.h"
 #include "model/app_error.h"
 #include "platform/host_paths.h"
@@ -113,6 +114,21 @@ QString gameFolderBaseq2(const std::filesystem::path& folder) {
     if (std::filesystem::is_directory(folder / "baseq2", ec))
         return hostPathText(folder / "baseq2");
     return hostPathText(folder);
+}
+
+// The folder the engine reads its files from first, made when the dialog opens; the game
+// folder's choice where the engine has none of its own.
+std::function<QString(const std::filesystem::path&)>
+engineFolderOr(std::optional<GameEngine> engine, const HostLayout& layout,
+               QString (*gameFolderChoice)(const std::filesystem::path&)) {
+    const std::optional<std::filesystem::path> folder =
+        engine ? engineConfigFolder(*engine, layout) : std::nullopt;
+    if (!folder)
+        return gameFolderChoice;
+    return [folder = *folder](const std::filesystem::path&) {
+        makeEngineConfigFolder(folder);
+        return hostPathText(folder);
+    };
 }
 
 // The path the player chose in the save dialog as the Windows-1252 text the saving code takes.
@@ -275,14 +291,16 @@ void TForm2::BitBtn1Click() {
 void TForm2::BitBtn2Click() {
     const std::string text = listFileText(buffers_.console());
     if (consoleSpelling_ == ConsoleSpelling::Game) {
-        saveThrough(gameSpellingConsoleDialog, SavedFileKind::Console, text, gameFolderBaseq2);
+        saveThrough(gameSpellingConsoleDialog, SavedFileKind::Console, text,
+                    engineFolderOr(engine_, layout_, gameFolderBaseq2));
     } else {
         saveThrough(SaveDialog2, SavedFileKind::Console, text, gameFolder);
     }
 }
 
 void TForm2::BitBtn3Click() {
-    saveThrough(SaveDialog3, SavedFileKind::Alias, buffers_.aliasText(), gameFolder);
+    saveThrough(SaveDialog3, SavedFileKind::Alias, buffers_.aliasText(),
+                engineFolderOr(engine_, layout_, gameFolder));
 }
 
 void TForm2::Button1Click() {

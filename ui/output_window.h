@@ -4,6 +4,7 @@
 // window's "Make ..." buttons; it owns the buffers for the whole run.
 #include "generators/console_settings.h"
 #include "generators/output_buffers.h"
+#include "model/game_engine.h"
 #include "reader/saved_file.h"
 #include "ui/dialogs.h"
 
@@ -12,6 +13,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QFrame;
@@ -55,6 +57,9 @@ public:
     // autoexec.cfg in the game folder's baseq2: the game runs that file at every start and never
     // rewrites it, while it rewrites config.cfg when it ends.
     void setConsoleSpelling(ConsoleSpelling spelling) { consoleSpelling_ = spelling; }
+    // The engine the console and alias buffers were last made for: "config" and "Alias" open
+    // in the folder it reads first (made then), where it has one of its own.
+    void setGameEngine(std::optional<GameEngine> engine) { engine_ = engine; }
 
     QFrame* Panel1;
     QListWidget* ListBox1;
@@ -96,6 +101,7 @@ private:
     std::function<std::string()> gameFolderText_;
     OutputBuffers buffers_;
     ConsoleSpelling consoleSpelling_ = ConsoleSpelling::Program;
+    std::optional<GameEngine> engine_;
     bool placed_ = false;
     QPointer<QWidget> focusOnClose_;
 };

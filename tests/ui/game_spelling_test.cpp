@@ -32,7 +32,8 @@ namespace {
 
 constexpr int kConsolePage = 2;
 
-// The console block with every field at its default, under the names the game reads.
+// The console block with every field at its default, under the names the game reads, written for
+// id 3.21: it ends with what that engine ignores.
 const QStringList kGameBlock = {
     QStringLiteral("set gl_dynamic 1"),
     QStringLiteral("set gl_ztrick 0"),
@@ -58,6 +59,10 @@ const QStringList kGameBlock = {
     QStringLiteral("set sensitivity 5.5"),
     QStringLiteral("set sw_waterwarp 1"),
     QStringLiteral("exec alias.cfg"),
+    QStringLiteral("// gl_saturatelighting takes effect in single player only, sw_waterwarp with "
+                   "the software renderer only"),
+    QStringLiteral("// not read by id 3.21 with its OpenGL renderer: gl_playermip scr_showturtle "
+                   "sw_waterwarp"),
 };
 
 // The value as the registry file holds it; nothing when missing.
@@ -374,7 +379,10 @@ private slots:
         makeConsoleBlock(
             [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
         QCOMPARE(run_->dialogs().mergeQuestions.size(), 3);
-        QCOMPARE(run_->dialogs().shown, QStringList{});
+        // What the engine ignores was said once, when the block was first made.
+        QCOMPARE(run_->dialogs().shown,
+                 QStringList{QStringLiteral("Not read by id 3.21 with its OpenGL renderer: "
+                                            "gl_playermip scr_showturtle sw_waterwarp")});
     }
 };
 
