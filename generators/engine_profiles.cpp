@@ -16,8 +16,8 @@ constexpr EngineSetting same(std::string_view name) {
 constexpr EngineSetting unread(std::string_view name) {
     return {name, SettingReach::NeverRead};
 }
-constexpr EngineSetting otherRenderer(std::string_view name) {
-    return {name, SettingReach::OtherRenderer};
+constexpr EngineSetting otherRenderer(std::string_view name, std::string_view renderer) {
+    return {name, SettingReach::OtherRenderer, renderer};
 }
 constexpr EngineSetting kAbsent = {{}, SettingReach::Absent};
 constexpr EngineSetting kNotarget = {{}, SettingReach::NotASetting};
@@ -58,7 +58,7 @@ EngineProfile idProfile() {
           same("scr_conspeed"),
           unread("scr_showturtle"),
           same("sensitivity"),
-          otherRenderer("sw_waterwarp")}},
+          otherRenderer("sw_waterwarp", "software")}},
         "not read by id 3.21 with its OpenGL renderer",
         {"// gl_saturatelighting takes effect in single player only, sw_waterwarp with the "
          "software renderer only"},
@@ -74,14 +74,14 @@ EngineProfile yamagiProfile() {
     return {
         GameEngine::Yamagi,
         // The gl1_ names are the GL1 renderer's (the engine renames the old gl_ ones for it).
-        {{otherRenderer("gl1_dynamic"),
-          otherRenderer("gl1_ztrick"),
+        {{otherRenderer("gl1_dynamic", "GL1"),
+          otherRenderer("gl1_ztrick", "GL1"),
           kAbsent,
-          otherRenderer("gl1_flashblend"),
+          otherRenderer("gl1_flashblend", "GL1"),
           same("gl_polyblend"),
           kAbsent,
-          otherRenderer("gl1_saturatelighting"),
-          otherRenderer("gl1_picmip"),
+          otherRenderer("gl1_saturatelighting", "GL1"),
+          otherRenderer("gl1_picmip", "GL1"),
           same("gl_texturemode"),
           same("fov"),
           same("allow_download"),
@@ -95,7 +95,7 @@ EngineProfile yamagiProfile() {
           same("scr_conspeed"),
           unread("scr_showturtle"),
           same("sensitivity"),
-          otherRenderer("sw_waterwarp")}},
+          otherRenderer("sw_waterwarp", "software")}},
         "not read by Yamagi Quake II with its default GL3 renderer",
         {"// the gl1_ settings take effect with the GL1 renderer only, sw_waterwarp with the "
          "software renderer only",

@@ -28,6 +28,7 @@ enum class SettingReach {
 struct EngineSetting {
     std::string_view name; // as the engine registers it; empty where it has none
     SettingReach reach;
+    std::string_view renderer = {}; // OtherRenderer: the one that reads it ("GL1")
 };
 
 // A start-up setting ("+set NAME") the engine calls otherwise or lacks.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -350,6 +351,45 @@ TEST(EngineStartupNames, TheProgramsOwnPlanIsUnchanged) {
     const auto plan = planStartupShortcuts(options);
     ASSERT_EQ(plan.size(), 1U);
     EXPECT_EQ(plan[0].arguments.rfind("+set wavonly 1 +set vid_fullscreen 0", 0), 0U);
+}
+
+// The README's table of the settings per engine is the table the program writes from.
+std::string readmeCell(const ConsoleSetting& row, const EngineSetting& setting) {
+    const std::string renamed = setting.name.empty() || setting.name == row.gameName
+                                    ? std::string()
+                                    : "`" + std::string(setting.name) + "`: ";
+    switch (setting.reach) {
+    case SettingReach::TakesEffect:
+        return renamed + "takes effect";
+    case SettingReach::NeverRead:
+        return renamed + "ignored (never read)";
+    case SettingReach::OtherRenderer:
+        return renamed + "only with the " + std::string(setting.renderer) + " renderer";
+    case SettingReach::Absent:
+        return "ignored (not there)";
+    case SettingReach::NotASetting:
+        break;
+    }
+    return {};
+}
+
+TEST(EngineProfilesReadme, TheTableOfSettingsPerEngineIsTheProgramsOwn) {
+    std::string table = "| Setting |";
+    for (const GameEngine engine : kEngines)
+        table += " " + std::string(gameEngineCaption(engine)) + " |";
+    table += "\n|---|---|---|---|\n";
+    for (std::size_t i = 0; i < kConsoleSettings.size(); ++i) {
+        if (kConsoleSettings[i].gameName.empty())
+            continue;
+        table += "| " + std::string(kConsoleSettings[i].gameName) + " |";
+        for (const GameEngine engine : kEngines)
+            table +=
+                " " + readmeCell(kConsoleSettings[i], engineProfile(engine).settings[i]) + " |";
+        table += '\n';
+    }
+    std::ifstream in(SETWRIGHT_README, std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(readme.find(table), std::string::npos) << "README.md should hold:\n" << table;
 }
 
 } // namespace
