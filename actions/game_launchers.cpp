@@ -48,7 +48,8 @@ std::string shortcutName(const fs::path& shortcutFile) {
 GameLaunchers::GameLaunchers(HostLayout layout, std::optional<GameCommand> game)
     : layout_(std::move(layout)), game_(std::move(game)) {}
 
-std::optional<std::string> GameLaunchers::hostFolderArgument(std::string_view argument) const {
+std::optional<std::string> GameLaunchers::hostFolderArgument(std::string_view argument,
+                                                             bool rawValues) const {
     const std::string_view value = engineValue(argument);
     if (value.empty())
         return std::nullopt;
@@ -60,16 +61,21 @@ std::optional<std::string> GameLaunchers::hostFolderArgument(std::string_view ar
     const std::string text = fs::canonical(folder, ec).string();
     if (ec)
         return std::nullopt;
-    return asEngineArgument(game_ && game_->throughWine ? wineDrivePath(text) : text);
+    const std::string shown = game_ && game_->throughWine ? wineDrivePath(text) : text;
+    if (rawValues)
+        return shown.find('"') == std::string::npos ? std::optional(shown) : std::nullopt;
+    return asEngineArgument(shown);
 }
 
 std::vector<std::string>
-GameLaunchers::launcherArguments(const std::vector<std::string>& engineArguments) const {
+GameLaunchers::launcherArguments(const std::vector<std::string>& engineArguments,
+                                 bool rawValues) const {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < engineArguments.size(); ++i) {
         if (engineArguments[i] == "+set" && i + 2 < engineArguments.size() &&
             namesFolderSetting(engineArguments[i + 1])) {
-            if (std::optional<std::string> folder = hostFolderArgument(engineArguments[i + 2])) {
+            if (std::optional<std::string> folder =
+                    hostFolderArgument(engineArguments[i + 2], rawValues)) {
                 out.insert(out.end(), {"+set", engineArguments[i + 1], *folder});
             }
             i += 2;
@@ -88,7 +94,8 @@ void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShor
     DesktopEntry launcher;
     launcher.name = shortcutName(file);
     launcher.command = game_->words;
-    const std::vector<std::string> arguments = launcherArguments(entry.engineArguments);
+    const std::vector<std::string> arguments =
+        launcherArguments(entry.engineArguments, entry.rawValues);
     launcher.command.insert(launcher.command.end(), arguments.begin(), arguments.end());
     std::error_code ec;
     const fs::path folder = hostPath(layout_, gameFolder);

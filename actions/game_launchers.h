@@ -33,8 +33,9 @@ public:
     // The engine arguments of a launcher: each folder named by "+set cddir" or "+set basedir" as
     // the host folder it stands for (for the Windows game under Wine, as its Z: path), and left
     // out with its "+set" and name when no such folder exists here. Everything else unchanged.
-    std::vector<std::string>
-    launcherArguments(const std::vector<std::string>& engineArguments) const;
+    // rawValues: a folder with blanks goes without quotes of its own (PlannedShortcut).
+    std::vector<std::string> launcherArguments(const std::vector<std::string>& engineArguments,
+                                               bool rawValues = false) const;
 
     // Writes "<shortcut's folder>/<shortcut's name>.desktop" for the entry (shortcutFile: the
     // shortcut's file name as the shortcut writer resolved it), whole, executable. Type
@@ -46,7 +47,8 @@ public:
                      std::string_view gameFolder) const;
 
 private:
-    std::optional<std::string> hostFolderArgument(std::string_view engineValue) const;
+    std::optional<std::string> hostFolderArgument(std::string_view engineValue,
+                                                  bool rawValues) const;
 
     HostLayout layout_;
     std::optional<GameCommand> game_;

@@ -312,6 +312,7 @@ std::vector<PlannedShortcut> planEngineStartupShortcuts(const OptionReader& opti
         }
         shortcut.arguments = windowsCommandLine(commands);
         shortcut.engineArguments = engineArguments(commands);
+        shortcut.rawValues = profile.quoting == ValueQuoting::Raw;
     }
     return plan;
 }
