@@ -18,19 +18,13 @@ int runThreeDfxCommand(CliContext& context) {
 }
 
 int runConsoleCommand(CliContext& context) {
-    if (context.engine)
-        makeEngineConsoleBlock(context.options, context.buffers, *context.engine);
-    else
-        makeConsoleBlock(context.options, context.buffers, context.consoleSpelling);
+    makeConsoleBlockFor(context.options, context.buffers, context.engine);
     emitOutput(context, listFileText(context.buffers.console()), SavedFileKind::Console);
     return 0;
 }
 
 int runAliasCommand(CliContext& context) {
-    if (context.engine)
-        makeEngineAliasBlocks(context.options, context.buffers, *context.engine);
-    else
-        makeAliasBlocks(context.options, context.buffers, context.consoleSpelling);
+    makeAliasBlocksFor(context.options, context.buffers, context.engine);
     // As "Ok" of the custom-alias window after "Save your alias".
     if (!context.ownAliases.empty() && !appendOwnAliases(context.ownAliases, context.buffers)) {
         context.err << "setwright-cli: warning: the own aliases were not added: like \"Ok\" of the "

@@ -66,7 +66,6 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
                            out,
                            err,
                            decimalSeparator,
-                           request.gameSpelling ? ConsoleSpelling::Game : ConsoleSpelling::Program,
                            request.engine         ? request.engine
                            : request.gameSpelling ? std::optional<GameEngine>(kDefaultGameEngine)
                                                   : std::nullopt,

@@ -28,7 +28,6 @@ struct CliContext {
     std::ostream& out;
     std::ostream& err;
     char decimalSeparator;
-    ConsoleSpelling consoleSpelling;
     // The engine the outputs are written for: the one named, else id 3.21 in game spelling;
     // nothing in the program's own spelling.
     std::optional<GameEngine> engine;

@@ -281,6 +281,22 @@ void makeEngineAliasBlocks(const OptionReader& options, OutputBuffers& buffers, 
     }
 }
 
+void makeConsoleBlockFor(const OptionReader& options, OutputBuffers& buffers,
+                         std::optional<GameEngine> engine) {
+    if (engine)
+        makeEngineConsoleBlock(options, buffers, *engine);
+    else
+        makeConsoleBlock(options, buffers, ConsoleSpelling::Program);
+}
+
+void makeAliasBlocksFor(const OptionReader& options, OutputBuffers& buffers,
+                        std::optional<GameEngine> engine) {
+    if (engine)
+        makeEngineAliasBlocks(options, buffers, *engine);
+    else
+        makeAliasBlocks(options, buffers, ConsoleSpelling::Program);
+}
+
 std::vector<PlannedShortcut> planEngineStartupShortcuts(const OptionReader& options,
                                                         GameEngine engine,
                                                         const FolderExists& folderExists) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,13 @@ void makeEngineConsoleBlock(const OptionReader& options, OutputBuffers& buffers,
 // Appends the ticked alias blocks as the engine runs them (the game spelling, with the engine's
 // own blocks where it lacks a command they use).
 void makeEngineAliasBlocks(const OptionReader& options, OutputBuffers& buffers, GameEngine engine);
+
+// The blocks as the program writes them for the choice: for the engine when one is chosen, else
+// in the program's own spelling.
+void makeConsoleBlockFor(const OptionReader& options, OutputBuffers& buffers,
+                         std::optional<GameEngine> engine);
+void makeAliasBlocksFor(const OptionReader& options, OutputBuffers& buffers,
+                        std::optional<GameEngine> engine);
 
 // Whether a folder the player typed (Windows-1252, as in the game-folder field) exists here.
 using FolderExists = std::function<bool(std::string_view)>;

@@ -159,10 +159,7 @@ void TForm1::Button3Click() {
     run([this] {
         requireWindows();
         const std::optional<GameEngine> engine = gameEngine();
-        if (engine)
-            makeEngineConsoleBlock(options_, form2_->buffers(), *engine);
-        else
-            makeConsoleBlock(options_, form2_->buffers(), consoleSpelling());
+        makeConsoleBlockFor(options_, form2_->buffers(), engine);
         form2_->setConsoleSpelling(consoleSpelling());
         form2_->setGameEngine(engine);
         if (engine)
@@ -175,10 +172,7 @@ void TForm1::Button4Click() {
     run([this] {
         requireWindows();
         const std::optional<GameEngine> engine = gameEngine();
-        if (engine)
-            makeEngineAliasBlocks(options_, form2_->buffers(), *engine);
-        else
-            makeAliasBlocks(options_, form2_->buffers(), consoleSpelling());
+        makeAliasBlocksFor(options_, form2_->buffers(), engine);
         form2_->setGameEngine(engine);
         form2_->showModal();
     });
