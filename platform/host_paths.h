@@ -20,8 +20,8 @@ struct HostLayout {
     std::filesystem::path home;                      // SETWRIGHT_HOME
     std::optional<std::filesystem::path> winePrefix; // WINEPREFIX, when set and not empty
     std::string programSearchPath;                   // PATH: where a program to start is found
-    // HOME, below which an engine keeps its own files; empty when not known (so far on Windows,
-    // where that is the Documents folder).
+    // Below which an engine keeps its own files: HOME, on Windows the Documents folder; empty
+    // when not known.
     std::filesystem::path userHome;
     // Makes the program's own drive c: ready before a path on it is used (never called inside a
     // Wine prefix). The program's actions provide it (actions/program_layout.h); a layout
