@@ -1,5 +1,6 @@
 #include "generators/engine_profiles.h"
 
+#include "generators/startup_argument_names.h"
 #include "generators/startup_arguments.h"
 #include "model/field_names.h"
 
@@ -197,12 +198,15 @@ std::vector<StartupCommand> commandsOf(const std::vector<std::string>& arguments
     return commands;
 }
 
-// The value without the double quotes engineValueArgument gave it (a value holding a quote of
-// its own is refused there, so quotes at both ends are always the added ones).
-std::string rawValue(std::string value) {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-        return value.substr(1, value.size() - 2);
-    return value;
+// The field whose text a start-up setting carries as it stands ("edit9" for hostname); empty
+// for the pieces whose value the program sets.
+std::string_view fieldOfSetting(std::string_view setting) {
+    for (const std::string_view field : {field::cdFolder, field::gameFolder, field::maxClients,
+                                         field::timeLimit, field::fragLimit, field::hostName})
+        for (const StartupArgument& argument : kStartupArguments)
+            if (argument.field == field && argument.argument == setting)
+                return field;
+    return {};
 }
 
 } // namespace
@@ -307,6 +311,7 @@ std::vector<PlannedShortcut> planEngineStartupShortcuts(const OptionReader& opti
         for (StartupCommand& command : commandsOf(shortcut.engineArguments)) {
             if (command.front() == "+set" && command.size() == 3) {
                 std::string& name = command[1];
+                const std::string_view field = fieldOfSetting(name);
                 const auto renamed = std::find_if(
                     profile.startupNames.begin(), profile.startupNames.end(),
                     [&name](const EngineStartupName& n) { return n.gameName == name; });
@@ -315,15 +320,13 @@ std::vector<PlannedShortcut> planEngineStartupShortcuts(const OptionReader& opti
                         continue;
                     name = renamed->engineName;
                 }
-                const std::string_view folderField = name == "cddir"     ? field::cdFolder
-                                                     : name == "basedir" ? field::gameFolder
-                                                                         : std::string_view{};
-                if (profile.missingFoldersStopIt && !folderField.empty() &&
-                    !folderExists(options.text(folderField)))
+                const bool folder = field == field::cdFolder || field == field::gameFolder;
+                if (profile.missingFoldersStopIt && folder && !folderExists(options.text(field)))
                     continue;
+                // The field's text as an engine that takes its arguments raw needs it.
+                if (profile.quoting == ValueQuoting::Raw && !field.empty())
+                    command[2] = engineRawValueArgument(field, name, options.text(field));
             }
-            if (profile.quoting == ValueQuoting::Raw && command.size() > 1)
-                command.back() = rawValue(std::move(command.back()));
             commands.push_back(std::move(command));
         }
         shortcut.arguments = windowsCommandLine(commands);

@@ -4,6 +4,7 @@
 // line takes them.
 #include "generators/engine_profiles.h"
 #include "generators/generators.h"
+#include "model/app_error.h"
 #include "model/ascii_text.h"
 #include "model/option_values.h"
 
@@ -344,6 +345,20 @@ INSTANTIATE_TEST_SUITE_P(
             GameEngine::Q2pro, true,
             without(joined({"+set", "vid_fullscreen", "0"}, kTail, "My Q2 Server"), "cddir"),
             R"("My Q2 Server")"}));
+
+// Nothing keeps a ";" in a raw argument from ending the command: Q2PRO refuses such a value,
+// Yamagi Quake II gets it inside quotes of its own.
+TEST(EngineStartupNames, AValueWithASemicolonIsQuotedOrRefused) {
+    OptionValues options;
+    options.setText("ComboBox36", "1");
+    options.setText("edit9", "a;quit");
+    const auto anyFolder = [](std::string_view) { return true; };
+    EXPECT_EQ(planEngineStartupShortcuts(options, GameEngine::Yamagi, anyFolder)
+                  .back()
+                  .engineArguments.back(),
+              "\"a;quit\"");
+    EXPECT_THROW(planEngineStartupShortcuts(options, GameEngine::Q2pro, anyFolder), AppError);
+}
 
 TEST(EngineStartupNames, TheProgramsOwnPlanIsUnchanged) {
     OptionValues options;
