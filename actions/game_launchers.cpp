@@ -82,8 +82,19 @@ GameLaunchers::launcherArguments(const std::vector<std::string>& engineArguments
 
 void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
                                 std::string_view gameFolder) const {
+    if (std::optional<Launcher> launcher = launcherBeside(shortcutFile, entry, gameFolder))
+        write(*launcher);
+}
+
+fs::path GameLaunchers::fileBeside(std::string_view shortcutFile) const {
+    return hostPath(layout_, shortcutFile).replace_extension(".desktop");
+}
+
+std::optional<GameLaunchers::Launcher>
+GameLaunchers::launcherBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
+                              std::string_view gameFolder) const {
     if (!game_)
-        return;
+        return std::nullopt;
     fs::path file = hostPath(layout_, shortcutFile);
     DesktopEntry launcher;
     launcher.name = shortcutName(file);
@@ -98,12 +109,18 @@ void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShor
     launcher.terminal = entry.kind == ShortcutKind::DedicatedServer;
 
     file.replace_extension(".desktop");
+    return Launcher{file, formatDesktopEntry(launcher)};
+}
+
+void GameLaunchers::write(const Launcher& launcher) {
+    const fs::path& file = launcher.file;
     try {
-        replaceFile(file, formatDesktopEntry(launcher));
+        replaceFile(file, launcher.text);
     } catch (const FileReplaceError& error) {
         throw AppError("Cannot write the launcher " + ansiFromHostPath(file) + ": " + error.what());
     }
     // A desktop starts only launchers its user may execute: whoever may read it may run it.
+    std::error_code ec;
     const fs::perms mode = fs::status(file, ec).permissions();
     fs::perms exec = fs::perms::none;
     if ((mode & fs::perms::owner_read) != fs::perms::none)

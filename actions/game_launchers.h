@@ -16,10 +16,6 @@ namespace setwright {
 
 // The icon a launcher shows: the program's own, by its name towards the desktop.
 inline constexpr std::string_view launcherIconName = "org.setwright.Setwright";
-// Said once when shortcuts were planned but no game program could be found.
-inline constexpr std::string_view noGameProgramMessage =
-    "No launchers were written beside the shortcuts: no game program was found. Name one under "
-    "\"Game program\" on the page \"quake2 command line options\" (setwright-cli: --game-program).";
 
 class GameLaunchers {
 public:
@@ -44,6 +40,20 @@ public:
     // AppError naming it.
     void writeBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
                      std::string_view gameFolder) const;
+
+    // writeBeside() in two steps, so that every launcher of a press is made (and what refuses one
+    // is thrown) before the first file is written: the file and its text, then writing it.
+    struct Launcher {
+        std::filesystem::path file;
+        std::string text;
+    };
+    std::optional<Launcher> launcherBeside(std::string_view shortcutFile,
+                                           const PlannedShortcut& entry,
+                                           std::string_view gameFolder) const;
+    static void write(const Launcher& launcher);
+
+    // The launcher file that belongs beside a shortcut file, written or not.
+    std::filesystem::path fileBeside(std::string_view shortcutFile) const;
 
 private:
     std::optional<std::string> hostFolderArgument(std::string_view engineValue) const;

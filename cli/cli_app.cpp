@@ -1,7 +1,7 @@
 #include "cli/cli_app.h"
 
-#include "actions/program_layout.h"
-#include "actions/program_services.h"
+#include "actions/app/program_layout.h"
+#include "actions/app/program_services.h"
 #include "cli/apply_actions.h"
 #include "cli/commands.h"
 #include "cli/parse_command_line.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The command table. Each command is one small function; adding a command means adding a row
 // (and its function) to cliCommands().
-#include "actions/program_services.h"
+#include "actions/app/program_services.h"
 #include "cli/cli_request.h"
 #include "generators/console_settings.h"
 #include "generators/output_buffers.h"

@@ -1,7 +1,7 @@
 // The program's start: the application title, the main window (it builds the output window and
 // the custom-alias window when first needed) and the event loop until the main window is closed.
-#include "actions/program_layout.h"
-#include "actions/program_services.h"
+#include "actions/app/program_layout.h"
+#include "actions/app/program_services.h"
 #include "model/gamma_store.h"
 #include "platform/process_setup.h"
 #include "platform/system_fonts.h"

@@ -4,7 +4,7 @@
 // in main_window_handlers.cpp, the checks on leaving a field in main_window_field_checks.cpp.
 #include "ui/main_window.h"
 
-#include "actions/program_services.h"
+#include "actions/app/program_services.h"
 #include "ui/animation/animate2.h"
 #include "ui/app_start.h"
 #include "ui/custom_alias_window.h"
@@ -143,7 +143,7 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, S
 }
 
 const std::string& TForm1::installFolder() const {
-    return services_.installFolder;
+    return services_.stored.installFolder();
 }
 
 TForm1::~TForm1() {

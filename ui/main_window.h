@@ -123,6 +123,9 @@ private:
     void showDefaultGameProgram();
     // What the field names (as stored before its page is built), Windows-1252.
     std::string gameProgram() const;
+    // "Game spelling" and the game program as stored now, into their fields (or kept for them
+    // until their page is built).
+    void showStoredChoices();
     void linkTabOrder();
     const QPixmap& pageBackdrop(QSize size);
     void onFocusChanged(QWidget* old, QWidget* now);

@@ -1,8 +1,6 @@
 // What the main window's buttons do, and its start-up.
-#include "actions/game_launchers.h"
-#include "actions/program_services.h"
-#include "actions/settings_store.h"
-#include "actions/startup_icons.h"
+#include "actions/app/program_services.h"
+#include "actions/startup_shortcuts.h"
 #include "actions/stored_state.h"
 #include "generators/generators.h"
 #include "model/app_error.h"
@@ -45,6 +43,10 @@ void TForm1::requireWindows() {
 
 namespace {
 
+// How the window's player names a game program, after the notice that none was found.
+constexpr std::string_view kNameAGameProgram =
+    "Name one under \"Game program\" on the page \"quake2 command line options\".";
+
 class DialogInstallFolderPrompt final : public InstallFolderPrompt {
 public:
     explicit DialogInstallFolderPrompt(Dialogs& dialogs) : dialogs_(dialogs) {}
@@ -76,20 +78,22 @@ private:
 void TForm1::FormCreate() {
     run([this] {
         DialogInstallFolderPrompt prompt(dialogs_);
-        runStartUp(*services_.registry, services_.heldStore, PBShellLink1, prompt, *Animate2,
-                   services_.installFolder);
+        services_.stored.startUp(PBShellLink1, prompt, *Animate2);
     });
     // Also after a start-up that stopped at the clip; not when the registry could not be read
     // at all (that was shown already).
+    if (services_.stored.heldStore())
+        showStoredChoices();
+}
+
+void TForm1::showStoredChoices() {
     run([this] {
-        if (services_.heldStore)
-            gameSpellingAtStart_ = services_.heldStore->gameSpelling();
+        gameSpellingAtStart_ = services_.stored.storedGameSpelling();
         if (CheckBox21)
             CheckBox21->setChecked(gameSpellingAtStart_);
     });
     run([this] {
-        if (services_.heldStore)
-            storedGameProgram_ = services_.heldStore->gameProgram();
+        storedGameProgram_ = services_.stored.storedGameProgram();
         if (Edit14)
             Edit14->setText(fromAnsi(storedGameProgram_));
     });
@@ -117,18 +121,17 @@ void TForm1::showDefaultGameProgram() {
     // reported when the shortcuts are written.
     QString shown;
     try {
-        const std::unique_ptr<GameLaunchers> launchers =
-            launchersForThisHost(services_.layout, "", services_.layout.programSearchPath,
-                                 options_.text(field::gameFolder));
-        if (launchers && launchers->gameCommand()) {
-            QStringList words;
-            for (const std::string& word : launchers->gameCommand()->words)
-                words.append(QString::fromLocal8Bit(word));
-            shown = words.join(QLatin1Char(' '));
-        } else if (launchers) {
-            shown = QStringLiteral("none found");
+        if (const std::optional<std::vector<std::string>> words =
+                defaultGameCommand(services_.layout, options_.text(field::gameFolder))) {
+            QStringList shownWords;
+            for (const std::string& word : *words)
+                shownWords.append(QString::fromLocal8Bit(word));
+            shown =
+                words->empty() ? QStringLiteral("none found") : shownWords.join(QLatin1Char(' '));
         }
     } catch (const std::exception&) {
+        // Safe to drop: the hint stays empty, and "Make startup icon" looks again and shows
+        // what fails there.
         shown.clear();
     }
     Edit14->setPlaceholderText(shown);
@@ -136,17 +139,10 @@ void TForm1::showDefaultGameProgram() {
 
 void TForm1::Button2Click() {
     run([this] {
-        const std::vector<PlannedShortcut> plan = planStartupShortcuts(options_);
-        const std::string gameFolder = options_.text(field::gameFolder);
-        // Found before anything is written: a named program that is missing writes nothing.
-        std::unique_ptr<GameLaunchers> launchers;
-        if (!plan.empty())
-            launchers = launchersForThisHost(services_.layout, gameProgram(),
-                                             services_.layout.programSearchPath, gameFolder);
-        makeStartupIcons(*services_.registry, services_.heldStore, PBShellLink1, plan, gameFolder,
-                         launchers.get());
-        if (launchers && !launchers->haveGameProgram())
-            dialogs_.showPlainMessage(this, fromAnsi(noGameProgramMessage));
+        const StartupShortcutsAnswer answer = makeStartupShortcuts(
+            services_.layout, services_.stored, PBShellLink1, options_, gameProgram());
+        if (const std::string notice = startupNotice(answer, kNameAGameProgram); !notice.empty())
+            dialogs_.showPlainMessage(this, fromAnsi(notice));
     });
 }
 
@@ -177,23 +173,10 @@ void TForm1::Button5Click() {
 void TForm1::Button6Click() {
     run([this] {
         DialogPlainMessages messages(dialogs_, this);
-        runPartialUninstall(*services_.registry, services_.heldStore, messages);
+        services_.stored.partialUninstall(messages);
     });
-    // The tick shows what is stored now: nothing once the key is gone (a store is opened only
-    // when the key is still there, so that looking does not make it again).
-    run([this] {
-        gameSpellingAtStart_ = services_.registry->keyExists(programKey) &&
-                               SettingsStore(*services_.registry).gameSpelling();
-        if (CheckBox21)
-            CheckBox21->setChecked(gameSpellingAtStart_);
-    });
-    run([this] {
-        storedGameProgram_ = services_.registry->keyExists(programKey)
-                                 ? SettingsStore(*services_.registry).gameProgram()
-                                 : "";
-        if (Edit14)
-            Edit14->setText(fromAnsi(storedGameProgram_));
-    });
+    // The fields show what is stored now: nothing once the key is gone.
+    showStoredChoices();
 }
 
 void TForm1::Button7Click() {
@@ -219,21 +202,14 @@ void TForm1::Edit14Exit() {
         const std::string program = toAnsi(Edit14->text());
         if (program == storedGameProgram_)
             return;
-        // A store of its own, as for "Game spelling"; an empty value names no program, so the
-        // default applies again.
-        services_.heldStore.emplace(*services_.registry);
-        services_.heldStore->setGameProgram(program);
+        // An empty value names no program, so the default applies again.
+        services_.stored.storeGameProgram(program);
         storedGameProgram_ = program;
     });
 }
 
 void TForm1::CheckBox21Click() {
-    run([this] {
-        // A store of its own, as for every shortcut: one whose key could not be opened before
-        // gets another chance, and after Partial Uninstall the program key comes back.
-        services_.heldStore.emplace(*services_.registry);
-        services_.heldStore->setGameSpelling(CheckBox21->isChecked());
-    });
+    run([this] { services_.stored.storeGameSpelling(CheckBox21->isChecked()); });
 }
 
 } // namespace setwright::ui

@@ -1,6 +1,6 @@
 #include "ui/screenshots.h"
 
-#include "actions/program_services.h"
+#include "actions/app/program_services.h"
 #include "generators/generators.h"
 #include "model/app_error.h"
 #include "model/field_names.h"

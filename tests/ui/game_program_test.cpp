@@ -2,8 +2,8 @@
 // and 192 pixels per inch), the stored program shown at start and kept when edited, the launchers
 // "Make startup icon" writes beside the shortcuts with it, and what a missing program or none at
 // all brings.
+#include "actions/app/program_layout.h"
 #include "actions/game_launchers.h"
-#include "actions/program_layout.h"
 #include "platform/hive_registry.h"
 #include "tests/support/desktop_launch.h"
 #include "tests/ui/test_support.h"
@@ -202,9 +202,12 @@ private slots:
         form().PageControl1->setCurrentIndex(kCommandLinePage);
         QCOMPARE(field()->placeholderText(), QStringLiteral("none found"));
         makeStartupIcon();
+        // The window's message speaks of the window, not of the command line's options.
         QCOMPARE(run_->dialogs().shown,
-                 QStringList{QString::fromLatin1(noGameProgramMessage.data(),
-                                                 qsizetype(noGameProgramMessage.size()))});
+                 QStringList{QStringLiteral(
+                     "No launchers were written beside the shortcuts: no game program was found. "
+                     "Name one under \"Game program\" on the page \"quake2 command line "
+                     "options\".")});
         QVERIFY(!desktopFiles(QStringLiteral("Q2*.lnk")).isEmpty());
         QCOMPARE(desktopFiles(QStringLiteral("*.desktop")), QStringList());
     }

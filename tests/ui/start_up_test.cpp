@@ -1,6 +1,6 @@
 // The main window's start-up and "Partial Uninstall" against a real registry file and desktop
 // folder in a temporary home.
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "platform/hive_registry.h"
 #include "tests/ui/test_support.h"
 #include "ui/animation/animate2.h"

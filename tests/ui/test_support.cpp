@@ -1,6 +1,6 @@
 #include "tests/ui/test_support.h"
 
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "model/field_names.h"
 #include "ui/custom_alias_window.h"
 #include "ui/main_window.h"

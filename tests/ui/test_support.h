@@ -1,7 +1,7 @@
 #pragma once
 // What the GUI tests share: dialogs that record what the program shows and answer like a player,
 // a fresh home folder per test, and the program's three windows built as main() builds them.
-#include "actions/program_services.h"
+#include "actions/app/program_services.h"
 #include "model/gamma_store.h"
 #include "ui/dialogs.h"
 

@@ -1,6 +1,6 @@
 // The main window started as main() starts it, without the output and custom-alias windows handed
 // to it: it builds them when first needed, and the player can open both at once after the start.
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "test_support.h"
 #include "ui/custom_alias_window.h"
 #include "ui/main_window.h"

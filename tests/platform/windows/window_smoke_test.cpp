@@ -3,8 +3,8 @@
 // window with its five pages, the output window opened by its button and closed, the program
 // closed. Each page is saved as a picture into the folder given as the first argument, to be looked
 // at by eye. Run by window_under_wine.sh, which checks the registry afterwards.
-#include "actions/program_layout.h"
-#include "actions/program_services.h"
+#include "actions/app/program_layout.h"
+#include "actions/app/program_services.h"
 #include "model/field_names.h"
 #include "model/gamma_store.h"
 #include "ui/app_start.h"

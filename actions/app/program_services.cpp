@@ -1,4 +1,4 @@
-#include "actions/program_services.h"
+#include "actions/app/program_services.h"
 
 #include "platform/user_registry.h"
 
@@ -8,6 +8,6 @@ namespace setwright {
 
 ProgramServices::ProgramServices(HostLayout hostLayout)
     : layout(std::move(hostLayout)), registry(openUserRegistry(layout)),
-      shellLink(*registry, layout) {}
+      shellLink(*registry, layout), stored(*registry) {}
 
 } // namespace setwright
