@@ -3,7 +3,6 @@
 // "Make startup icon" writes beside the shortcuts with it, and what a missing program or none at
 // all brings.
 #include "actions/app/program_layout.h"
-#include "actions/game_launchers.h"
 #include "platform/hive_registry.h"
 #include "tests/support/desktop_launch.h"
 #include "tests/ui/test_support.h"
@@ -210,6 +209,40 @@ private slots:
                      "options\".")});
         QVERIFY(!desktopFiles(QStringLiteral("Q2*.lnk")).isEmpty());
         QCOMPARE(desktopFiles(QStringLiteral("*.desktop")), QStringList());
+    }
+
+    // A program named once, then none (Partial Uninstall clears it) and none found: the old
+    // launcher beside the rewritten shortcut goes, and the message says so.
+    void aLauncherThatCannotBeRewrittenIsRemovedAndSaidSo() {
+        run_.reset();
+        run_ = std::make_unique<ProgramRun>(ProgramRun::Start::Later);
+        const QByteArray path = qgetenv("PATH");
+        const QString empty = QDir(run_->home().path()).filePath(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(empty));
+        qputenv("PATH", empty.toLocal8Bit());
+        run_->start();
+        qputenv("PATH", path);
+
+        type(run_->home().gameProgram());
+        makeStartupIcon();
+        QCOMPARE(run_->dialogs().shown, QStringList());
+        QCOMPARE(desktopFiles(QStringLiteral("*.desktop")),
+                 QStringList{QStringLiteral("Q2startup by Tobrix.desktop")});
+
+        form().PageControl1->setCurrentIndex(kAboutPage);
+        QTest::mouseClick(form().Button6, Qt::LeftButton); // Partial Uninstall
+        QCOMPARE(field()->text(), QString());
+        run_->dialogs().shown.clear();
+        makeStartupIcon();
+        QCOMPARE(run_->dialogs().shown,
+                 QStringList{QStringLiteral(
+                     "No launchers were written beside the shortcuts: no game program was found. "
+                     "Name one under \"Game program\" on the page \"quake2 command line "
+                     "options\". The launchers written beside them before were removed, so that "
+                     "none starts the old setup: Q2startup by Tobrix.desktop.")});
+        QCOMPARE(desktopFiles(QStringLiteral("*.desktop")), QStringList());
+        QCOMPARE(desktopFiles(QStringLiteral("Q2*.lnk")),
+                 QStringList{QStringLiteral("Q2startup by Tobrix.lnk")});
     }
 
     void theDialogChoosesOneProgram() {
