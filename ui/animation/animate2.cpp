@@ -1,7 +1,6 @@
 #include "ui/animation/animate2.h"
 
 #include "model/app_error.h"
-#include "platform/host_paths.h"
 #include "ui/animation/clip_frames.h"
 
 #include <QPainter>
