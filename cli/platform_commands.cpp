@@ -15,12 +15,13 @@ constexpr std::string_view kNameAGameProgram = "Name one with --game-program.";
 
 } // namespace
 
-void writeStartupShortcuts(CliContext& context) {
+std::vector<PlannedShortcut> writeStartupShortcuts(CliContext& context) {
     ProgramServices& services = context.services;
     const StartupShortcutsAnswer answer = makeStartupShortcuts(
         services.layout, services.stored, services.shellLink, context.options, context.gameProgram);
     if (const std::string notice = startupNotice(answer, kNameAGameProgram); !notice.empty())
         context.err << notice << '\n';
+    return answer.written;
 }
 
 int runUninstallCommand(CliContext& context) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace setwright::cli {
 
@@ -58,10 +59,11 @@ std::string escapedForListing(std::string_view text) {
 } // namespace
 
 int runStartupCommand(CliContext& context) {
-    if (context.hasFlag("--write"))
-        writeStartupShortcuts(context);
+    const std::vector<PlannedShortcut> plan = context.hasFlag("--write")
+                                                  ? writeStartupShortcuts(context)
+                                                  : planStartupShortcuts(context.options);
     std::string text;
-    for (const PlannedShortcut& entry : planStartupShortcuts(context.options)) {
+    for (const PlannedShortcut& entry : plan) {
         text += kindName(entry.kind);
         text += '\t';
         text += escapedForListing(entry.arguments);
