@@ -69,6 +69,17 @@ private:
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
     }
+    // A new run whose PATH holds no game program (the window looks in the PATH it started with).
+    void startWhereNoGameProgramIsFound() {
+        run_.reset();
+        run_ = std::make_unique<ProgramRun>(ProgramRun::Start::Later);
+        const QByteArray path = qgetenv("PATH");
+        const QString empty = QDir(run_->home().path()).filePath(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(empty));
+        qputenv("PATH", empty.toLocal8Bit());
+        run_->start();
+        qputenv("PATH", path);
+    }
     // "Make startup icon", clicked: the field loses the focus to the button first.
     void makeStartupIcon() {
         form().PageControl1->setCurrentIndex(kCommandLinePage);
@@ -189,14 +200,7 @@ private slots:
 
     // No program named and none found: the shortcuts alone, and the message once.
     void withoutAGameProgramTheShortcutsComeAloneAndItIsSaidOnce() {
-        run_.reset();
-        run_ = std::make_unique<ProgramRun>(ProgramRun::Start::Later);
-        const QByteArray path = qgetenv("PATH");
-        const QString empty = QDir(run_->home().path()).filePath(QStringLiteral("empty"));
-        QVERIFY(QDir().mkpath(empty));
-        qputenv("PATH", empty.toLocal8Bit()); // the window looks in the PATH it started with
-        run_->start();
-        qputenv("PATH", path);
+        startWhereNoGameProgramIsFound();
 
         form().PageControl1->setCurrentIndex(kCommandLinePage);
         QCOMPARE(field()->placeholderText(), QStringLiteral("none found"));
@@ -214,14 +218,7 @@ private slots:
     // A program named once, then none (Partial Uninstall clears it) and none found: the old
     // launcher beside the rewritten shortcut goes, and the message says so.
     void aLauncherThatCannotBeRewrittenIsRemovedAndSaidSo() {
-        run_.reset();
-        run_ = std::make_unique<ProgramRun>(ProgramRun::Start::Later);
-        const QByteArray path = qgetenv("PATH");
-        const QString empty = QDir(run_->home().path()).filePath(QStringLiteral("empty"));
-        QVERIFY(QDir().mkpath(empty));
-        qputenv("PATH", empty.toLocal8Bit());
-        run_->start();
-        qputenv("PATH", path);
+        startWhereNoGameProgramIsFound();
 
         type(run_->home().gameProgram());
         makeStartupIcon();
