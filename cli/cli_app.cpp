@@ -54,6 +54,7 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
     try {
         // The environment is read here, once: the commands are handed what they work with.
         ProgramServices services(programHostLayout());
+        StoredState stored(*services.registry);
         if (applyActions(services.layout, request.actions, options, gamma, ownAliases,
                          decimalSeparator, err)) {
             status = kExitFailedCheck;
@@ -69,7 +70,8 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
                            request.gameSpelling ? ConsoleSpelling::Game : ConsoleSpelling::Program,
                            request.gameProgram,
                            ownAliases,
-                           services};
+                           services,
+                           stored};
         const CliCommand* command = findCliCommand(request.command);
         if (command->run(context) != kExitOk) {
             status = kExitFailedCheck;

@@ -18,7 +18,7 @@ constexpr std::string_view kNameAGameProgram = "Name one with --game-program.";
 std::vector<PlannedShortcut> writeStartupShortcuts(CliContext& context) {
     ProgramServices& services = context.services;
     const StartupShortcutsAnswer answer = makeStartupShortcuts(
-        services.layout, services.stored, services.shellLink, context.options, context.gameProgram);
+        services.layout, context.stored, services.shellLink, context.options, context.gameProgram);
     if (const std::string notice = startupNotice(answer, kNameAGameProgram); !notice.empty())
         context.err << notice << '\n';
     return answer.written;
@@ -26,7 +26,7 @@ std::vector<PlannedShortcut> writeStartupShortcuts(CliContext& context) {
 
 int runUninstallCommand(CliContext& context) {
     // Unlike the window, the command line does not call a failed removal done.
-    if (std::optional<std::string> failure = context.services.stored.removeProgramKey())
+    if (std::optional<std::string> failure = context.stored.removeProgramKey())
         throw AppError(*failure);
     context.out << removedMessage << '\n';
     context.out.flush();

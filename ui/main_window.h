@@ -33,6 +33,7 @@ class QTabWidget;
 namespace setwright {
 class PBShellLink;
 struct ProgramServices;
+class StoredState;
 } // namespace setwright
 
 namespace setwright::ui {
@@ -50,9 +51,9 @@ public:
     enum class StartUp { Run, Skip };
 
     // Builds the window and runs FormCreate (unless skipped). An error in FormCreate is shown and
-    // the window is still built. The services (layout, registry, shortcut writer, settings store)
-    // are the program's, made by main.
-    TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services,
+    // the window is still built. The services (layout, registry, shortcut writer) and the stored
+    // state (the settings store held, the install folder) are the program's, made by main.
+    TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, StoredState& stored,
            StartUp startUp = StartUp::Run, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -147,6 +148,7 @@ private:
     Dialogs& dialogs_;
     GammaStore& gamma_;
     ProgramServices& services_;
+    StoredState& stored_;
     double scale_;
     // The look of the page control and the choice boxes; the page control owns it.
     QStyle* pageStyle_ = nullptr;

@@ -102,22 +102,22 @@ void TForm1::connectButton(std::string_view name, QPushButton* button) {
 void TForm1::FormCreate() {
     run([this] {
         DialogInstallFolderPrompt prompt(dialogs_);
-        services_.stored.startUp(PBShellLink1, prompt, *Animate2);
+        stored_.startUp(PBShellLink1, prompt, *Animate2);
     });
     // Also after a start-up that stopped at the clip; not when the registry could not be read
     // at all (that was shown already).
-    if (services_.stored.heldStore())
+    if (stored_.heldStore())
         showStoredChoices();
 }
 
 void TForm1::showStoredChoices() {
     run([this] {
-        gameSpellingAtStart_ = services_.stored.storedGameSpelling();
+        gameSpellingAtStart_ = stored_.storedGameSpelling();
         if (CheckBox21)
             CheckBox21->setChecked(gameSpellingAtStart_);
     });
     run([this] {
-        storedGameProgram_ = services_.stored.storedGameProgram();
+        storedGameProgram_ = stored_.storedGameProgram();
         if (Edit14)
             Edit14->setText(fromAnsi(storedGameProgram_));
     });
@@ -163,8 +163,8 @@ void TForm1::showDefaultGameProgram() {
 
 void TForm1::Button2Click() {
     run([this] {
-        const StartupShortcutsAnswer answer = makeStartupShortcuts(
-            services_.layout, services_.stored, PBShellLink1, options_, gameProgram());
+        const StartupShortcutsAnswer answer =
+            makeStartupShortcuts(services_.layout, stored_, PBShellLink1, options_, gameProgram());
         if (const std::string notice = startupNotice(answer, kNameAGameProgram); !notice.empty())
             dialogs_.showPlainMessage(this, fromAnsi(notice));
     });
@@ -197,7 +197,7 @@ void TForm1::Button5Click() {
 void TForm1::Button6Click() {
     run([this] {
         DialogPlainMessages messages(dialogs_, this);
-        services_.stored.partialUninstall(messages);
+        stored_.partialUninstall(messages);
     });
     // The fields show what is stored now: nothing once the key is gone.
     showStoredChoices();
@@ -227,13 +227,13 @@ void TForm1::Edit14Exit() {
         if (program == storedGameProgram_)
             return;
         // An empty value names no program, so the default applies again.
-        services_.stored.storeGameProgram(program);
+        stored_.storeGameProgram(program);
         storedGameProgram_ = program;
     });
 }
 
 void TForm1::CheckBox21Click() {
-    run([this] { services_.stored.storeGameSpelling(CheckBox21->isChecked()); });
+    run([this] { stored_.storeGameSpelling(CheckBox21->isChecked()); });
 }
 
 } // namespace setwright::ui

@@ -8,6 +8,6 @@ namespace setwright {
 
 ProgramServices::ProgramServices(HostLayout hostLayout)
     : layout(std::move(hostLayout)), registry(openUserRegistry(layout)),
-      shellLink(*registry, layout), stored(*registry) {}
+      shellLink(*registry, layout) {}
 
 } // namespace setwright

@@ -166,7 +166,7 @@ void TestHome::writeHive(const QByteArray& text) const {
 }
 
 ProgramWindows::ProgramWindows(RecordingDialogs& dialogs) : services(programHostLayout()) {
-    form1_ = std::make_unique<ui::TForm1>(dialogs, gamma, services);
+    form1_ = std::make_unique<ui::TForm1>(dialogs, gamma, services, stored);
     ui::TForm1* main = form1_.get();
     form2_ = std::make_unique<ui::TForm2>(
         dialogs, services.layout, [main] { return main->options().text(field::gameFolder); });

@@ -88,7 +88,8 @@ private slots:
         });
         timer.start(200);
         ProgramServices services(programHostLayout());
-        ui::TForm1 form(dialogs, gamma, services);
+        StoredState stored(*services.registry);
+        ui::TForm1 form(dialogs, gamma, services, stored);
         timer.stop();
         QCOMPARE(errorText, QStringLiteral("Cannot open AVI."));
         QVERIFY(!question.isNull());
