@@ -258,5 +258,37 @@ TEST_F(StoredStateTest, AKeyThatWasNotThereIsRemovedEvenWhenAnotherCopyMakesItAg
     EXPECT_EQ(stored.removeProgramKey(), std::nullopt); // deleted this time
 }
 
+// "Game spelling" and the game program: read one way after a start, after Partial Uninstall and on
+// the command line, and stored at once through a store of their own.
+TEST_F(StoredStateTest, TheStoredChoicesAreReadWithoutMakingTheKeyAgain) {
+    ProgramRun run(programHostLayout());
+    EXPECT_FALSE(run.stored.storedGameSpelling()); // nothing stored, nothing opened
+    EXPECT_EQ(run.stored.storedGameProgram(), "");
+    EXPECT_EQ(state(), State::Absent);
+
+    run.stored.storeGameSpelling(true);
+    run.stored.storeGameProgram("/usr/games/quake2");
+    EXPECT_EQ(state(), State::KeyOnly); // the values of the program key make no settings section
+    ASSERT_EQ(run.startUp(), "");
+    EXPECT_TRUE(run.stored.storedGameSpelling());
+    EXPECT_EQ(run.stored.storedGameProgram(), "/usr/games/quake2");
+
+    // A new run reads them through a store of its own once the key is there.
+    ProgramRun next(programHostLayout());
+    EXPECT_TRUE(next.stored.storedGameSpelling());
+    EXPECT_EQ(next.stored.storedGameProgram(), "/usr/games/quake2");
+    EXPECT_FALSE(next.stored.heldStore());
+
+    ASSERT_EQ(run.uninstall(), "");
+    EXPECT_FALSE(run.stored.storedGameSpelling());
+    EXPECT_EQ(run.stored.storedGameProgram(), "");
+    EXPECT_EQ(state(), State::Absent); // looking did not make it again
+
+    run.stored.storeGameProgram("q2pro"); // after Partial Uninstall the key comes back
+    EXPECT_EQ(state(), State::KeyOnly);
+    EXPECT_EQ(run.stored.storedGameProgram(), "q2pro");
+    ASSERT_TRUE(run.stored.heldStore());
+}
+
 } // namespace
 } // namespace setwright
