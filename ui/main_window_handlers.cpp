@@ -11,6 +11,7 @@
 #include "ui/main_window.h"
 #include "ui/output_window.h"
 #include "ui/text_codec.h"
+#include "ui/window_ports.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -46,32 +47,6 @@ namespace {
 // How the window's player names a game program, after the notice that none was found.
 constexpr std::string_view kNameAGameProgram =
     "Name one under \"Game program\" on the page \"quake2 command line options\".";
-
-class DialogInstallFolderPrompt final : public InstallFolderPrompt {
-public:
-    explicit DialogInstallFolderPrompt(Dialogs& dialogs) : dialogs_(dialogs) {}
-    std::string askInstallFolder() override {
-        // No parent: the main window is not shown yet, and the box is centred on the screen.
-        return toAnsi(dialogs_.askText(nullptr, QStringLiteral("Install location"),
-                                       QStringLiteral("(notice the \\ at the end!!)"),
-                                       fromAnsi(defaultInstallFolder), 255));
-    }
-
-private:
-    Dialogs& dialogs_;
-};
-
-class DialogPlainMessages final : public PlainMessages {
-public:
-    DialogPlainMessages(Dialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
-    void showPlainMessage(const std::string& text) override {
-        dialogs_.showPlainMessage(parent_, fromAnsi(text));
-    }
-
-private:
-    Dialogs& dialogs_;
-    QWidget* parent_;
-};
 
 } // namespace
 
