@@ -55,7 +55,8 @@ public:
     void check() const;
 
 private:
-    void checkLengths() const;
+    // The limits and the control characters: what refuses a text of the settings.
+    void checkTexts() const;
     // Throws what refuses the desktop folder; whether it must still be made.
     bool checkDesktop() const;
 

@@ -39,7 +39,7 @@ bool removeOldLauncher(const fs::path& file) {
 struct CheckedShortcut {
     const PlannedShortcut* entry;
     std::string iconFile;
-    std::optional<GameLaunchers::Launcher> launcher;
+    std::optional<LauncherFile> launcher;
 };
 
 } // namespace
@@ -71,9 +71,9 @@ StartupShortcutsAnswer writePlannedShortcuts(const HostLayout& layout, StoredSta
         std::string iconFile = stored.openStore().readString(iconValueName, "");
         setGameShortcut(shellLink, entry, gameFolder, iconFile);
         shellLink.check();
-        std::optional<GameLaunchers::Launcher> launcher;
+        std::optional<LauncherFile> launcher;
         if (launchers)
-            launcher = launchers->launcherBeside(shellLink.fileName(), entry, gameFolder);
+            launcher = launchers->launcherFor(shellLink.fileName(), entry, gameFolder);
         checked.push_back({&entry, std::move(iconFile), std::move(launcher)});
     }
 
