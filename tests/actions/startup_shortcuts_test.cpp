@@ -132,6 +132,21 @@ TEST_F(StartupShortcutsTest, ARefusalOfALaterShortcutLeavesTheEarlierOnesAsTheyW
     EXPECT_FALSE(fs::exists(onDesktop("Q2listenstartup by Tobrix.desktop")));
 }
 
+// A launcher that refuses its folder (a host name holding a double quote, which no engine argument
+// can carry) refuses the press before its shortcut is written.
+TEST_F(StartupShortcutsTest, ARefusedLauncherLeavesItsShortcutUnwritten) {
+    const fs::path quoted = root() / "q\"uote";
+    fs::create_directories(quoted);
+    fs::create_directory_symlink(quoted, driveC() / "linked");
+    const PlannedShortcut plain{
+        ShortcutKind::PlainStart, "+set basedir c:\\linked", {"+set", "basedir", "c:\\linked"}};
+    const std::string refused = press({plain, listen}, program());
+    EXPECT_NE(refused.find("basedir"), std::string::npos) << refused;
+    EXPECT_FALSE(fs::exists(onDesktop("Q2startup by Tobrix.lnk")));
+    EXPECT_FALSE(fs::exists(onDesktop("Q2startup by Tobrix.desktop")));
+    EXPECT_FALSE(fs::exists(onDesktop("Q2listenstartup by Tobrix.lnk")));
+}
+
 // The same through the fields: a host name that makes only the listen server's full arguments too
 // long refuses the press before the plain-start shortcut is rewritten.
 TEST_F(StartupShortcutsTest, FieldsThatMakeOneShortcutTooLongWriteNone) {
