@@ -274,28 +274,6 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
     return widget;
 }
 
-void TForm1::connectButton(std::string_view name, QPushButton* button) {
-    struct Action {
-        std::string_view name;
-        QPushButton* TForm1::*member;
-        void (TForm1::*click)();
-    };
-    static constexpr Action actions[] = {
-        {"Button1", &TForm1::Button1, &TForm1::Button1Click},
-        {"Button2", &TForm1::Button2, &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3, &TForm1::Button3Click},
-        {"Button4", &TForm1::Button4, &TForm1::Button4Click},
-        {"Button5", &TForm1::Button5, &TForm1::Button5Click},
-        {"Button6", &TForm1::Button6, &TForm1::Button6Click},
-        {"Button7", &TForm1::Button7, &TForm1::Button7Click},
-    };
-    for (const Action& action : actions)
-        if (action.name == name) {
-            this->*action.member = button;
-            connect(button, &QPushButton::clicked, this, action.click);
-        }
-}
-
 void TForm1::connectTickBox(std::string_view name, QAbstractButton* box) {
     if (name != field::gameSpelling)
         return;

@@ -1,5 +1,5 @@
+#include "actions/app/program_layout.h"
 #include "actions/output_saving.h"
-#include "actions/program_layout.h"
 #include "model/app_error.h"
 #include "tests/support/temp_home.h"
 

@@ -1,4 +1,4 @@
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "actions/settings_store.h"
 #include "model/app_error.h"
 #include "platform/hive_registry.h"

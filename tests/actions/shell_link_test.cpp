@@ -1,4 +1,4 @@
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "actions/shell_link.h"
 #include "formats/shell_link_format.h"
 #include "model/app_error.h"

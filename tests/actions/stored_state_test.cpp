@@ -1,5 +1,4 @@
-#include "actions/program_layout.h"
-#include "actions/startup_icons.h"
+#include "actions/app/program_layout.h"
 #include "actions/stored_state.h"
 #include "model/app_error.h"
 #include "platform/hive_registry.h"
@@ -81,19 +80,14 @@ private:
 // One run of the program: what the main window owns.
 struct ProgramRun {
     explicit ProgramRun(const HostLayout& layout)
-        : registry(layout), shellLink(registry, layout), prompt(log), player(log, layout),
-          messages(log) {}
+        : registry(layout), stored(registry), shellLink(registry, layout), prompt(log),
+          player(log, layout), messages(log) {}
 
     std::string startUp() {
-        return guarded(
-            [&] { runStartUp(registry, heldStore, shellLink, prompt, player, installFolder); });
+        return guarded([&] { stored.startUp(shellLink, prompt, player); });
     }
     std::string uninstall() {
-        return guarded([&] { runPartialUninstall(registry, heldStore, messages); });
-    }
-    std::string makeIcons(const std::vector<PlannedShortcut>& plan,
-                          const std::string& gameFolder = "c:\\quake2") {
-        return guarded([&] { makeStartupIcons(registry, heldStore, shellLink, plan, gameFolder); });
+        return guarded([&] { stored.partialUninstall(messages); });
     }
     static std::string guarded(const std::function<void()>& handler) {
         try {
@@ -106,12 +100,11 @@ struct ProgramRun {
 
     EventLog log;
     HiveRegistry registry;
-    std::optional<SettingsStore> heldStore;
+    StoredState stored;
     PBShellLink shellLink;
     FakePrompt prompt;
     FakePlayer player;
     FakeMessages messages;
-    std::string installFolder;
 };
 
 enum class State { Absent, KeyOnly, Configured };
@@ -140,9 +133,9 @@ TEST_F(StoredStateTest, FirstStartStoresBothPathsAndWritesTheOwnShortcut) {
     EXPECT_EQ(state(), State::Configured);
     EXPECT_EQ(value("filename"), "c:\\games\\Tobrix\\Q2SKULL.avi");
     EXPECT_EQ(value("fileico"), "c:\\games\\Tobrix\\q2ico.ico");
-    EXPECT_EQ(run.installFolder, "c:\\games\\Tobrix\\");
+    EXPECT_EQ(run.stored.installFolder(), "c:\\games\\Tobrix\\");
     EXPECT_TRUE(run.player.playing());
-    ASSERT_TRUE(run.heldStore && run.heldStore->holdsKey());
+    ASSERT_TRUE(run.stored.heldStore() && run.stored.heldStore()->holdsKey());
 
     test::LnkInfo info = runLnkinfo(ownShortcut());
     ASSERT_EQ(info.exitCode, 0) << info.output;
@@ -166,7 +159,7 @@ TEST_F(StoredStateTest, AClipThatCannotBeOpenedStopsTheFirstStartBeforeAnythingI
     EXPECT_EQ(run.log, (EventLog{"ask", "clip c:\\games\\xQ2SKULL.avi"}));
     EXPECT_EQ(state(), State::KeyOnly);
     EXPECT_FALSE(fs::exists(ownShortcut()));
-    EXPECT_EQ(run.installFolder, "c:\\games\\x");
+    EXPECT_EQ(run.stored.installFolder(), "c:\\games\\x");
 
     ProgramRun next(programHostLayout()); // asks again
     EXPECT_EQ(next.startUp(), "");
@@ -215,7 +208,7 @@ TEST_F(StoredStateTest, PartialUninstallRemovesTheKeyFromAnyState) {
 
     EXPECT_EQ(run.startUp(), "");
     ASSERT_EQ(state(), State::Configured);
-    run.heldStore->setGameEngine(GameEngine::Q2pro); // goes with the key
+    run.stored.storeGameEngine(GameEngine::Q2pro); // goes with the key
     run.log.clear();
     EXPECT_EQ(run.uninstall(), "");
     EXPECT_FALSE(run.registry.readValue("tobrix", "GameEngine"));
@@ -223,7 +216,7 @@ TEST_F(StoredStateTest, PartialUninstallRemovesTheKeyFromAnyState) {
     EXPECT_EQ(run.log, (EventLog{"message Registry values are removed",
                                  "message Registry values are removed"}));
     EXPECT_EQ(state(), State::Absent);
-    EXPECT_FALSE(run.heldStore);
+    EXPECT_FALSE(run.stored.heldStore());
     EXPECT_TRUE(run.player.playing()); // nothing else changes
     EXPECT_TRUE(fs::exists(ownShortcut()));
     EXPECT_TRUE(HiveRegistry(programHostLayout()).readValue(shellFoldersKey, "Desktop"));
@@ -262,66 +255,41 @@ private:
 TEST_F(StoredStateTest, AKeyThatWasNotThereIsRemovedEvenWhenAnotherCopyMakesItAgain) {
     HiveRegistry hive(programHostLayout());
     KeyMadeAgainAfterDelete registry(hive);
-    std::optional<SettingsStore> heldStore;
-    EXPECT_EQ(removeProgramKey(registry, heldStore), std::nullopt);
-    EXPECT_EQ(removeProgramKey(registry, heldStore), std::nullopt); // deleted this time
+    StoredState stored(registry);
+    EXPECT_EQ(stored.removeProgramKey(), std::nullopt);
+    EXPECT_EQ(stored.removeProgramKey(), std::nullopt); // deleted this time
 }
 
-TEST_F(StoredStateTest, MakeStartupIconWritesThePlanInOrder) {
+// "Game spelling" and the game program: read one way after a start, after Partial Uninstall and on
+// the command line, and stored at once through a store of their own.
+TEST_F(StoredStateTest, TheStoredChoicesAreReadWithoutMakingTheKeyAgain) {
     ProgramRun run(programHostLayout());
-    EXPECT_EQ(run.makeIcons({}), "");
-    EXPECT_FALSE(run.heldStore);
-    EXPECT_EQ(state(), State::Absent); // an empty plan opens no store
+    EXPECT_FALSE(run.stored.storedGameSpelling()); // nothing stored, nothing opened
+    EXPECT_EQ(run.stored.storedGameProgram(), "");
+    EXPECT_EQ(state(), State::Absent);
 
-    EXPECT_EQ(run.startUp(), "");
-    EXPECT_EQ(run.makeIcons({{ShortcutKind::DedicatedServer, "+set dedicated 1"},
-                             {ShortcutKind::ListenServer, "+set dedicated 0"}},
-                            "c:\\quake2\\"),
-              "");
-    for (const auto& [name, arguments] :
-         {std::pair{"Q2dedicatedstartup by Tobrix.lnk", "+set dedicated 1"},
-          std::pair{"Q2listenstartup by Tobrix.lnk", "+set dedicated 0"}}) {
-        test::LnkInfo info = runLnkinfo(desktop() / name);
-        ASSERT_EQ(info.exitCode, 0) << name << info.output;
-        EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\\\quake2.exe");
-        EXPECT_EQ(info.fields["Working directory"], "c:\\quake2\\");
-        EXPECT_EQ(info.fields["Command line arguments"], arguments);
-        EXPECT_EQ(info.fields["Icon location"], "c:\\games\\Tobrix\\q2ico.ico");
-    }
-    EXPECT_EQ(run.shellLink.arguments(), "+set dedicated 0"); // the settings persist
-}
-
-TEST_F(StoredStateTest, AFailedShortcutEndsMakeStartupIcon) {
-    ProgramRun run(programHostLayout());
-    std::string tooLong(1024, 'a');
-    EXPECT_EQ(run.makeIcons({{ShortcutKind::DedicatedServer, tooLong},
-                             {ShortcutKind::ListenServer, "+set dedicated 0"}}),
-              "Shortcut arguments are longer than 1023 characters");
-    EXPECT_FALSE(fs::exists(desktop() / "Q2dedicatedstartup by Tobrix.lnk"));
-    EXPECT_FALSE(fs::exists(desktop() / "Q2listenstartup by Tobrix.lnk"));
-    EXPECT_EQ(state(), State::KeyOnly); // the store was opened for the first entry
-}
-
-TEST_F(StoredStateTest, AfterUninstallMakeStartupIconRecreatesTheEmptyKey) {
-    ProgramRun run(programHostLayout());
+    run.stored.storeGameSpelling(true);
+    run.stored.storeGameProgram("/usr/games/quake2");
+    EXPECT_EQ(state(), State::KeyOnly); // the values of the program key make no settings section
     ASSERT_EQ(run.startUp(), "");
-    ASSERT_EQ(run.uninstall(), "");
-    EXPECT_EQ(run.makeIcons({{ShortcutKind::PlainStart, "+set game ctf"}}), "");
-    EXPECT_EQ(state(), State::KeyOnly);
-    ASSERT_TRUE(run.heldStore);
-    test::LnkInfo info = runLnkinfo(desktop() / "Q2startup by Tobrix.lnk");
-    EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\quake2.exe");
-    EXPECT_FALSE(info.has("Icon location"));
-}
+    EXPECT_TRUE(run.stored.storedGameSpelling());
+    EXPECT_EQ(run.stored.storedGameProgram(), "/usr/games/quake2");
 
-TEST_F(StoredStateTest, ANumericIconValueEndsMakeStartupIcon) {
-    test::writeBytes(hive(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix\\tobrix]\r\n"
-                             "\"filename\"=\"c:\\\\games\\\\Tobrix\\\\Q2SKULL.avi\"\r\n"
-                             "\"fileico\"=dword:00000001\r\n");
-    ProgramRun run(programHostLayout());
-    EXPECT_EQ(run.makeIcons({{ShortcutKind::PlainStart, "+set game ctf"}}),
-              "Invalid data type for 'fileico'");
-    EXPECT_FALSE(fs::exists(driveC() / "Q2startup by Tobrix.lnk"));
+    // A new run reads them through a store of its own once the key is there.
+    ProgramRun next(programHostLayout());
+    EXPECT_TRUE(next.stored.storedGameSpelling());
+    EXPECT_EQ(next.stored.storedGameProgram(), "/usr/games/quake2");
+    EXPECT_FALSE(next.stored.heldStore());
+
+    ASSERT_EQ(run.uninstall(), "");
+    EXPECT_FALSE(run.stored.storedGameSpelling());
+    EXPECT_EQ(run.stored.storedGameProgram(), "");
+    EXPECT_EQ(state(), State::Absent); // looking did not make it again
+
+    run.stored.storeGameProgram("q2pro"); // after Partial Uninstall the key comes back
+    EXPECT_EQ(state(), State::KeyOnly);
+    EXPECT_EQ(run.stored.storedGameProgram(), "q2pro");
+    ASSERT_TRUE(run.stored.heldStore());
 }
 
 } // namespace

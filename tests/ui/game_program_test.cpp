@@ -2,8 +2,7 @@
 // and 192 pixels per inch), the stored program shown at start and kept when edited, the launchers
 // "Make startup icon" writes beside the shortcuts with it, and what a missing program or none at
 // all brings.
-#include "actions/game_launchers.h"
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "model/field_names.h"
 #include "platform/hive_registry.h"
 #include "platform/host_paths.h"
@@ -72,6 +71,17 @@ private:
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
+    }
+    // A new run whose PATH holds no game program (the window looks in the PATH it started with).
+    void startWhereNoGameProgramIsFound() {
+        run_.reset();
+        run_ = std::make_unique<ProgramRun>(ProgramRun::Start::Later);
+        const QByteArray path = qgetenv("PATH");
+        const QString empty = QDir(run_->home().path()).filePath(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(empty));
+        qputenv("PATH", empty.toLocal8Bit());
+        run_->start();
+        qputenv("PATH", path);
     }
     // "Make startup icon", clicked: the field loses the focus to the button first.
     void makeStartupIcon() {
@@ -193,23 +203,46 @@ private slots:
 
     // No program named and none found: the shortcuts alone, and the message once.
     void withoutAGameProgramTheShortcutsComeAloneAndItIsSaidOnce() {
-        run_.reset();
-        run_ = std::make_unique<ProgramRun>(ProgramRun::Start::Later);
-        const QByteArray path = qgetenv("PATH");
-        const QString empty = QDir(run_->home().path()).filePath(QStringLiteral("empty"));
-        QVERIFY(QDir().mkpath(empty));
-        qputenv("PATH", empty.toLocal8Bit()); // the window looks in the PATH it started with
-        run_->start();
-        qputenv("PATH", path);
+        startWhereNoGameProgramIsFound();
 
         form().PageControl1->setCurrentIndex(kCommandLinePage);
         QCOMPARE(field()->placeholderText(), QStringLiteral("none found"));
         makeStartupIcon();
+        // The window's message speaks of the window, not of the command line's options.
         QCOMPARE(run_->dialogs().shown,
-                 QStringList{QString::fromLatin1(noGameProgramMessage.data(),
-                                                 qsizetype(noGameProgramMessage.size()))});
+                 QStringList{QStringLiteral(
+                     "No launchers were written beside the shortcuts: no game program was found. "
+                     "Name one under \"Game program\" on the page \"quake2 command line "
+                     "options\".")});
         QVERIFY(!desktopFiles(QStringLiteral("Q2*.lnk")).isEmpty());
         QCOMPARE(desktopFiles(QStringLiteral("*.desktop")), QStringList());
+    }
+
+    // A program named once, then none (Partial Uninstall clears it) and none found: the old
+    // launcher beside the rewritten shortcut goes, and the message says so.
+    void aLauncherThatCannotBeRewrittenIsRemovedAndSaidSo() {
+        startWhereNoGameProgramIsFound();
+
+        type(run_->home().gameProgram());
+        makeStartupIcon();
+        QCOMPARE(run_->dialogs().shown, QStringList());
+        QCOMPARE(desktopFiles(QStringLiteral("*.desktop")),
+                 QStringList{QStringLiteral("Q2startup by Tobrix.desktop")});
+
+        form().PageControl1->setCurrentIndex(kAboutPage);
+        QTest::mouseClick(form().Button6, Qt::LeftButton); // Partial Uninstall
+        QCOMPARE(field()->text(), QString());
+        run_->dialogs().shown.clear();
+        makeStartupIcon();
+        QCOMPARE(run_->dialogs().shown,
+                 QStringList{QStringLiteral(
+                     "No launchers were written beside the shortcuts: no game program was found. "
+                     "Name one under \"Game program\" on the page \"quake2 command line "
+                     "options\". The launchers written beside them before were removed, so that "
+                     "none starts the old setup: Q2startup by Tobrix.desktop.")});
+        QCOMPARE(desktopFiles(QStringLiteral("*.desktop")), QStringList());
+        QCOMPARE(desktopFiles(QStringLiteral("Q2*.lnk")),
+                 QStringList{QStringLiteral("Q2startup by Tobrix.lnk")});
     }
 
     void theDialogChoosesOneProgram() {

@@ -1,7 +1,7 @@
 // "Game spelling" on the console page: where the tick box sits (run at 96 and at 120 pixels per
 // inch), its state kept in the registry from one start to the next and removed by Partial
 // Uninstall, and the console block it makes, in the output window and in the saved file.
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "platform/hive_registry.h"
 #include "tests/ui/test_support.h"
 #include "ui/animation/animate2.h"

@@ -1,6 +1,6 @@
 #include "tests/ui/test_support.h"
 
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "model/field_names.h"
 #include "ui/custom_alias_window.h"
 #include "ui/main_window.h"
@@ -166,7 +166,7 @@ void TestHome::writeHive(const QByteArray& text) const {
 }
 
 ProgramWindows::ProgramWindows(RecordingDialogs& dialogs) : services(programHostLayout()) {
-    form1_ = std::make_unique<ui::TForm1>(dialogs, gamma, services);
+    form1_ = std::make_unique<ui::TForm1>(dialogs, gamma, services, stored);
     ui::TForm1* main = form1_.get();
     form2_ = std::make_unique<ui::TForm2>(
         dialogs, services.layout, [main] { return main->options().text(field::gameFolder); });
