@@ -1,5 +1,5 @@
 #pragma once
-// Writing the startup shortcuts ("Make startup icon", "startup --write"): the plan of Part 2.3's
+// Writing the startup shortcuts ("Make startup icon", "startup --write"): the plan of the startup
 // generator, the launchers a Linux desktop starts beside them, every one of them made and checked
 // before the first file is written, and the answer each front end words for its player.
 #include "actions/shell_link.h"
