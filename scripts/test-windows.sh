@@ -5,7 +5,8 @@
 # BUILD-FOLDER/install, packs it into a .zip and makes the installer. Qt for Windows comes from
 # scripts/build-qt-windows.sh (unpacked from the shared archive, or built once from Debian's source).
 # Usage: scripts/test-windows.sh [BUILD-FOLDER [HOST-BUILD-FOLDER]]
-# SETWRIGHT_WERROR=ON in the environment builds with warnings as errors (scripts/test.sh does).
+# SETWRIGHT_WERROR=ON in the environment builds with warnings as errors (scripts/test.sh does);
+# SETWRIGHT_JOBS sets the build and test jobs (one per core by default).
 # With a Linux build of the same source, the tests also compare the generated files and every
 # command's output with that build's.
 set -eu
@@ -13,7 +14,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-win}
 host_build=${2:-}
 [ -z "$host_build" ] || host_build=$(realpath "$host_build")
-jobs="$(nproc)"
+jobs="${SETWRIGHT_JOBS:-$(nproc)}"
 
 mkdir -p "$build"
 build=$(realpath "$build")
