@@ -1,5 +1,6 @@
 // What the main window's buttons do, and its start-up.
 #include "actions/game_launchers.h"
+#include "actions/install_folder_data.h"
 #include "actions/program_services.h"
 #include "actions/settings_store.h"
 #include "actions/startup_icons.h"
@@ -47,16 +48,22 @@ namespace {
 
 class DialogInstallFolderPrompt final : public InstallFolderPrompt {
 public:
-    explicit DialogInstallFolderPrompt(Dialogs& dialogs) : dialogs_(dialogs) {}
+    DialogInstallFolderPrompt(Dialogs& dialogs, const HostLayout& layout)
+        : dialogs_(dialogs), layout_(layout) {}
     std::string askInstallFolder() override {
         // No parent: the main window is not shown yet, and the box is centred on the screen.
-        return toAnsi(dialogs_.askText(nullptr, QStringLiteral("Install location"),
-                                       QStringLiteral("(notice the \\ at the end!!)"),
-                                       fromAnsi(defaultInstallFolder), 255));
+        std::string folder = toAnsi(dialogs_.askText(nullptr, QStringLiteral("Install location"),
+                                                     QStringLiteral("(notice the \\ at the end!!)"),
+                                                     fromAnsi(defaultInstallFolder), 255));
+        // Before the clip in it is opened (actions/install_folder_data.h).
+        if (kFirstStartInstallsData)
+            installDataIntoFolder(layout_, folder);
+        return folder;
     }
 
 private:
     Dialogs& dialogs_;
+    const HostLayout& layout_;
 };
 
 class DialogPlainMessages final : public PlainMessages {
@@ -75,7 +82,7 @@ private:
 
 void TForm1::FormCreate() {
     run([this] {
-        DialogInstallFolderPrompt prompt(dialogs_);
+        DialogInstallFolderPrompt prompt(dialogs_, services_.layout);
         runStartUp(*services_.registry, services_.heldStore, PBShellLink1, prompt, *Animate2,
                    services_.installFolder);
     });
