@@ -63,3 +63,9 @@ rm -rf "$build/install"
 cmake --install "$build" --prefix "$build/install" >/dev/null
 (cd "$build" && cpack -G ZIP -B "$build/packages" >/dev/null)
 cmake --build "$build" --target setwright_installer
+
+# The zip as a player unpacks it: first start and --screenshot from its own folder, on a private X
+# server with Windows' own platform plugin.
+xvfb-run -a -s "-screen 0 1280x1024x24" scripts/check-windows-zip.sh \
+    "$build/packages/setwright-"*"-windows-x86_64.zip" "$build/tests/platform/windows/close_window.exe" \
+    "$build/zip-check"
