@@ -79,7 +79,7 @@ void TForm1::connectButton(std::string_view name, QPushButton* button) {
 
 void TForm1::FormCreate() {
     run([this] {
-        DialogInstallFolderPrompt prompt(dialogs_);
+        DialogInstallFolderPrompt prompt(dialogs_, services_.layout);
         stored_.startUp(PBShellLink1, prompt, *Animate2);
     });
     // Also after a start-up that stopped at the clip; not when the registry could not be read

@@ -3,6 +3,7 @@
 // (actions/app/window_ports.h): the first-start question and a plain message box, both through
 // Dialogs so that tests answer them.
 #include "actions/app/window_ports.h"
+#include "platform/host_paths.h"
 #include "ui/dialogs.h"
 
 #include <string>
@@ -13,12 +14,16 @@ namespace setwright::ui {
 
 class DialogInstallFolderPrompt final : public InstallFolderPrompt {
 public:
-    explicit DialogInstallFolderPrompt(Dialogs& dialogs) : dialogs_(dialogs) {}
+    DialogInstallFolderPrompt(Dialogs& dialogs, const HostLayout& layout)
+        : dialogs_(dialogs), layout_(layout) {}
     // Without a parent: the main window is not shown yet, and the box is centred on the screen.
+    // Where the first start writes the clip and icon itself (Windows), they are written into the
+    // folder given before the clip in it is opened.
     std::string askInstallFolder() override;
 
 private:
     Dialogs& dialogs_;
+    const HostLayout& layout_;
 };
 
 class DialogPlainMessages final : public PlainMessages {
