@@ -1,9 +1,10 @@
 // The reader's frames against FFmpeg's decoding of the same files, pixel by pixel.
-#include "assets/art/rle8_encoder.h"
 #include "formats/avi_clip.h"
+#include "formats/rle8_encoder.h"
 #include "tests/formats/clip_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 
 namespace setwright {
@@ -20,7 +21,7 @@ std::string describePixel(std::uint32_t argb) {
 
 // Plays the clip once through and compares every pixel of every frame with FFmpeg's.
 void expectSameAsFfmpeg(const std::filesystem::path& file) {
-    const AviClip clip = AviClip::fromFile(file);
+    const AviClip clip = AviClip::fromBytes(test::readBytes(file));
     const auto reference = test::ffmpegFramesRgb24(file);
     ASSERT_EQ(reference.size(), static_cast<std::size_t>(clip.frameCount()));
     ClipDecoder decoder(clip);
@@ -47,6 +48,10 @@ struct UncompressedCase {
     int height;
     std::uint16_t bitCount;
 };
+
+void PrintTo(const UncompressedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class UncompressedClip : public ::testing::TestWithParam<UncompressedCase> {};
 
@@ -134,7 +139,7 @@ TEST(RleClip, EncodedNoiseMatchesFfmpeg) {
 
 TEST(GeneratedClip, MatchesFfmpegAndHasItsShape) {
     expectSameAsFfmpeg(SETWRIGHT_CLIP_FILE);
-    const AviClip clip = AviClip::fromFile(SETWRIGHT_CLIP_FILE);
+    const AviClip clip = AviClip::fromBytes(test::readBytes(SETWRIGHT_CLIP_FILE));
     EXPECT_EQ(clip.width(), 100);
     EXPECT_EQ(clip.height(), 75);
     EXPECT_EQ(clip.encoding(), ClipEncoding::Rle8);

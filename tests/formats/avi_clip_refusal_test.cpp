@@ -212,18 +212,5 @@ TEST(ClipRefusal, GeneratedClipTruncatedAtManyOffsets) {
                       "cut at " + std::to_string(size));
 }
 
-TEST(ClipRefusal, FilesThatCannotBeRead) {
-    test::TempFolder folder;
-    const std::vector<std::filesystem::path> paths = {folder.path() / "missing.avi", folder.path()};
-    for (const auto& path : paths) {
-        try {
-            AviClip::fromFile(path);
-            ADD_FAILURE() << path << " opened";
-        } catch (const AppError& e) {
-            EXPECT_STREQ(e.what(), "Cannot open AVI");
-        }
-    }
-}
-
 } // namespace
 } // namespace setwright

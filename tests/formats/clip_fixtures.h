@@ -1,6 +1,6 @@
 #pragma once
 // Clips made by the tests themselves, and FFmpeg's reading of them as the independent check.
-#include "assets/art/avi_writer.h"
+#include "formats/avi_writer.h"
 
 #include <cstdint>
 #include <filesystem>

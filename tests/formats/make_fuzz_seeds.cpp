@@ -1,8 +1,8 @@
 // Writes small clips of every kind the reader takes as a starting corpus for the fuzzer.
 // Usage: make_fuzz_seeds OUTPUT_FOLDER
-#include "assets/art/avi_writer.h"
-#include "assets/art/rle8_encoder.h"
 #include "formats/avi_clip.h"
+#include "formats/avi_writer.h"
+#include "formats/rle8_encoder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -22,9 +22,9 @@ art::AviVideo uncompressed(int width, int height, std::uint16_t bitCount) {
         video.palette.assign(16, art::Rgb{10, 20, 30});
     const std::size_t rowBytes = setwright::dibRowBytes(width, bitCount);
     for (int f = 0; f < 2; ++f) {
-        art::Bytes frame(rowBytes * height);
+        art::Bytes frame(rowBytes * static_cast<std::size_t>(height));
         for (std::size_t i = 0; i < frame.size(); ++i)
-            frame[i] = static_cast<std::uint8_t>(i * 7 + f);
+            frame[i] = static_cast<std::uint8_t>(i * 7 + static_cast<std::size_t>(f));
         video.frames.push_back(frame);
     }
     return video;

@@ -1,7 +1,7 @@
 // The animation player on Qt's offscreen platform: sizes, playing, letter case, bad files and the
 // background colour drawn as black.
-#include "assets/art/avi_writer.h"
-#include "assets/art/rle8_encoder.h"
+#include "formats/avi_writer.h"
+#include "formats/rle8_encoder.h"
 #include "model/app_error.h"
 #include "ui/animation/animate2.h"
 

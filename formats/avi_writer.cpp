@@ -1,4 +1,4 @@
-#include "assets/art/avi_writer.h"
+#include "formats/avi_writer.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Writes the kind of AVI clip the Windows animation control plays: one video stream, no sound,
 // not interleaved, an idx1 index, uncompressed or BI_RLE8 frames.
-#include "assets/art/palette.h"
-#include "assets/art/riff_builder.h"
+#include "formats/palette.h"
+#include "formats/riff_builder.h"
 
 #include <cstdint>
 #include <string>

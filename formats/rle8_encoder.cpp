@@ -1,4 +1,4 @@
-#include "assets/art/rle8_encoder.h"
+#include "formats/rle8_encoder.h"
 
 #include <algorithm>
 

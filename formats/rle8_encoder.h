@@ -1,7 +1,7 @@
 #pragma once
 // Encodes 8-bit frames as BI_RLE8: repeated runs, literal runs padded to a word, an end-of-line
 // code after every row and an end-of-bitmap code at the end.
-#include "assets/art/riff_builder.h"
+#include "formats/riff_builder.h"
 
 #include <cstdint>
 #include <vector>

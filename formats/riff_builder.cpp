@@ -1,4 +1,4 @@
-#include "assets/art/riff_builder.h"
+#include "formats/riff_builder.h"
 
 #include <stdexcept>
 
