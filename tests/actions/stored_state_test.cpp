@@ -3,6 +3,7 @@
 #include "actions/stored_state.h"
 #include "model/app_error.h"
 #include "platform/hive_registry.h"
+#include "tests/support/error_message.h"
 #include "tests/support/lnkinfo.h"
 #include "tests/support/temp_home.h"
 
@@ -85,23 +86,16 @@ struct ProgramRun {
           messages(log) {}
 
     std::string startUp() {
-        return guarded(
+        return test::messageOf(
             [&] { runStartUp(registry, heldStore, shellLink, prompt, player, installFolder); });
     }
     std::string uninstall() {
-        return guarded([&] { runPartialUninstall(registry, heldStore, messages); });
+        return test::messageOf([&] { runPartialUninstall(registry, heldStore, messages); });
     }
     std::string makeIcons(const std::vector<PlannedShortcut>& plan,
                           const std::string& gameFolder = "c:\\quake2") {
-        return guarded([&] { makeStartupIcons(registry, heldStore, shellLink, plan, gameFolder); });
-    }
-    static std::string guarded(const std::function<void()>& handler) {
-        try {
-            handler();
-        } catch (const AppError& error) {
-            return error.what();
-        }
-        return "";
+        return test::messageOf(
+            [&] { makeStartupIcons(registry, heldStore, shellLink, plan, gameFolder); });
     }
 
     EventLog log;
@@ -135,7 +129,7 @@ protected:
 TEST_F(StoredStateTest, FirstStartStoresBothPathsAndWritesTheOwnShortcut) {
     EXPECT_EQ(state(), State::Absent);
     ProgramRun run(programHostLayout());
-    EXPECT_EQ(run.startUp(), "");
+    EXPECT_EQ(run.startUp(), test::kNoError);
     EXPECT_EQ(run.log, (EventLog{"ask", "clip c:\\games\\Tobrix\\Q2SKULL.avi", "play"}));
     EXPECT_EQ(state(), State::Configured);
     EXPECT_EQ(value("filename"), "c:\\games\\Tobrix\\Q2SKULL.avi");
@@ -154,7 +148,7 @@ TEST_F(StoredStateTest, FirstStartStoresBothPathsAndWritesTheOwnShortcut) {
     // The next start is a normal one: no question, the stored clip plays.
     fs::remove(ownShortcut());
     ProgramRun next(programHostLayout());
-    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.startUp(), test::kNoError);
     EXPECT_EQ(next.log, (EventLog{"clip c:\\games\\Tobrix\\Q2SKULL.avi", "play"}));
     EXPECT_FALSE(fs::exists(ownShortcut()));
 }
@@ -169,7 +163,7 @@ TEST_F(StoredStateTest, AClipThatCannotBeOpenedStopsTheFirstStartBeforeAnythingI
     EXPECT_EQ(run.installFolder, "c:\\games\\x");
 
     ProgramRun next(programHostLayout()); // asks again
-    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.startUp(), test::kNoError);
     EXPECT_EQ(next.log.front(), "ask");
     EXPECT_EQ(state(), State::Configured);
 }
@@ -204,20 +198,20 @@ TEST_F(StoredStateTest, FailuresLateInTheFirstStartKeepWhatWasStored) {
     EXPECT_TRUE(run.player.playing());
 
     ProgramRun next(programHostLayout());
-    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.startUp(), test::kNoError);
     EXPECT_EQ(next.log, (EventLog{"clip c:\\games\\Tobrix\\Q2SKULL.avi", "play"}));
 }
 
 TEST_F(StoredStateTest, PartialUninstallRemovesTheKeyFromAnyState) {
     ProgramRun run(programHostLayout());
-    EXPECT_EQ(run.uninstall(), ""); // absent: nothing to delete, same message
+    EXPECT_EQ(run.uninstall(), test::kNoError); // absent: nothing to delete, same message
     EXPECT_EQ(run.log, (EventLog{"message Registry values are removed"}));
 
-    EXPECT_EQ(run.startUp(), "");
+    EXPECT_EQ(run.startUp(), test::kNoError);
     ASSERT_EQ(state(), State::Configured);
     run.log.clear();
-    EXPECT_EQ(run.uninstall(), "");
-    EXPECT_EQ(run.uninstall(), "");
+    EXPECT_EQ(run.uninstall(), test::kNoError);
+    EXPECT_EQ(run.uninstall(), test::kNoError);
     EXPECT_EQ(run.log, (EventLog{"message Registry values are removed",
                                  "message Registry values are removed"}));
     EXPECT_EQ(state(), State::Absent);
@@ -229,7 +223,7 @@ TEST_F(StoredStateTest, PartialUninstallRemovesTheKeyFromAnyState) {
     // The next start runs the first start again and replaces the own shortcut.
     fs::resize_file(ownShortcut(), 0);
     ProgramRun next(programHostLayout());
-    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.startUp(), test::kNoError);
     EXPECT_EQ(next.log.front(), "ask");
     EXPECT_GT(fs::file_size(ownShortcut()), 0u);
 }
@@ -267,15 +261,15 @@ TEST_F(StoredStateTest, AKeyThatWasNotThereIsRemovedEvenWhenAnotherCopyMakesItAg
 
 TEST_F(StoredStateTest, MakeStartupIconWritesThePlanInOrder) {
     ProgramRun run(programHostLayout());
-    EXPECT_EQ(run.makeIcons({}), "");
+    EXPECT_EQ(run.makeIcons({}), test::kNoError);
     EXPECT_FALSE(run.heldStore);
     EXPECT_EQ(state(), State::Absent); // an empty plan opens no store
 
-    EXPECT_EQ(run.startUp(), "");
+    EXPECT_EQ(run.startUp(), test::kNoError);
     EXPECT_EQ(run.makeIcons({{ShortcutKind::DedicatedServer, "+set dedicated 1"},
                              {ShortcutKind::ListenServer, "+set dedicated 0"}},
                             "c:\\quake2\\"),
-              "");
+              test::kNoError);
     for (const auto& [name, arguments] :
          {std::pair{"Q2dedicatedstartup by Tobrix.lnk", "+set dedicated 1"},
           std::pair{"Q2listenstartup by Tobrix.lnk", "+set dedicated 0"}}) {
@@ -302,9 +296,9 @@ TEST_F(StoredStateTest, AFailedShortcutEndsMakeStartupIcon) {
 
 TEST_F(StoredStateTest, AfterUninstallMakeStartupIconRecreatesTheEmptyKey) {
     ProgramRun run(programHostLayout());
-    ASSERT_EQ(run.startUp(), "");
-    ASSERT_EQ(run.uninstall(), "");
-    EXPECT_EQ(run.makeIcons({{ShortcutKind::PlainStart, "+set game ctf"}}), "");
+    ASSERT_EQ(run.startUp(), test::kNoError);
+    ASSERT_EQ(run.uninstall(), test::kNoError);
+    EXPECT_EQ(run.makeIcons({{ShortcutKind::PlainStart, "+set game ctf"}}), test::kNoError);
     EXPECT_EQ(state(), State::KeyOnly);
     ASSERT_TRUE(run.heldStore);
     test::LnkInfo info = runLnkinfo(desktop() / "Q2startup by Tobrix.lnk");
