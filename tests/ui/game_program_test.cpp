@@ -8,7 +8,6 @@
 #include "tests/support/desktop_launch.h"
 #include "tests/ui/page_overlap.h"
 #include "tests/ui/test_support.h"
-#include "ui/animation/animate2.h"
 #include "ui/main_window.h"
 
 #include <QDir>
