@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace setwright::art {
+namespace setwright {
 
 inline constexpr std::uint32_t kBiRgb = 0;
 inline constexpr std::uint32_t kBiRle8 = 1;
@@ -32,4 +32,4 @@ Bytes writeAvi(const AviVideo& video);
 // `topDown` holds width * height palette indices, first row at the top.
 Bytes storeIndexedRows(const std::vector<std::uint8_t>& topDown, int width, int height);
 
-} // namespace setwright::art
+} // namespace setwright

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace setwright::art {
+namespace setwright {
 
 namespace {
 
@@ -61,4 +61,4 @@ Bytes encodeRle8(const std::vector<std::uint8_t>& topDown, int width, int height
     return out;
 }
 
-} // namespace setwright::art
+} // namespace setwright

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace setwright::art {
+namespace setwright {
 
 // `topDown` holds width * height palette indices, first row at the top; the codes are written
 // bottom-up, as a DIB stores its rows.
 Bytes encodeRle8(const std::vector<std::uint8_t>& topDown, int width, int height);
 
-} // namespace setwright::art
+} // namespace setwright

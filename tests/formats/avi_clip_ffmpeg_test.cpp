@@ -10,7 +10,6 @@
 namespace setwright {
 namespace {
 
-using art::Bytes;
 using test::TempFolder;
 
 std::string describePixel(std::uint32_t argb) {
@@ -59,9 +58,9 @@ TEST_P(UncompressedClip, MatchesFfmpegFrameForFrame) {
     const UncompressedCase& c = GetParam();
     TempFolder folder;
     const auto file = folder.path() / "clip.avi";
-    test::writeBytes(
-        file, art::writeAvi(test::noiseVideo(c.width, c.height, c.bitCount, 4,
-                                             c.bitCount * 7u + static_cast<unsigned>(c.width))));
+    test::writeBytes(file,
+                     writeAvi(test::noiseVideo(c.width, c.height, c.bitCount, 4,
+                                               c.bitCount * 7u + static_cast<unsigned>(c.width))));
     expectSameAsFfmpeg(file);
 }
 
@@ -78,13 +77,13 @@ INSTANTIATE_TEST_SUITE_P(Depths, UncompressedClip,
 // Hand-written RLE8 codes that use every kind of code: runs, literal runs of odd and even
 // length (with their pad byte), end of line, end of bitmap, and deltas that leave the pixels of
 // the frame before in place.
-art::AviVideo handWrittenRleVideo() {
+AviVideo handWrittenRleVideo() {
     test::Noise noise(99);
-    art::AviVideo video;
+    AviVideo video;
     video.width = 12;
     video.height = 6;
     video.bitCount = 8;
-    video.compression = art::kBiRle8;
+    video.compression = kBiRle8;
     video.palette = test::noisePalette(noise, 256);
     video.palette[0] = {200, 100, 50}; // where nothing was drawn yet: colour 0, as FFmpeg has it
     video.frames.push_back(Bytes{
@@ -103,23 +102,23 @@ art::AviVideo handWrittenRleVideo() {
     std::vector<std::uint8_t> picture(12 * 6);
     for (std::size_t i = 0; i < picture.size(); ++i)
         picture[i] = i % 5 == 0 ? noise.byte() : static_cast<std::uint8_t>(i / 9);
-    video.frames.push_back(art::encodeRle8(picture, 12, 6));
+    video.frames.push_back(encodeRle8(picture, 12, 6));
     return video;
 }
 
 TEST(RleClip, HandWrittenCodesMatchFfmpeg) {
     TempFolder folder;
     const auto file = folder.path() / "rle.avi";
-    test::writeBytes(file, art::writeAvi(handWrittenRleVideo()));
+    test::writeBytes(file, writeAvi(handWrittenRleVideo()));
     expectSameAsFfmpeg(file);
 }
 
 TEST(RleClip, EncodedNoiseMatchesFfmpeg) {
     test::Noise noise(7);
-    art::AviVideo video;
+    AviVideo video;
     video.width = 37;
     video.height = 21;
-    video.compression = art::kBiRle8;
+    video.compression = kBiRle8;
     video.palette = test::noisePalette(noise, 256);
     for (int f = 0; f < 3; ++f) {
         std::vector<std::uint8_t> picture(37 * 21);
@@ -129,11 +128,11 @@ TEST(RleClip, EncodedNoiseMatchesFfmpeg) {
                 value = noise.byte();
             p = value;
         }
-        video.frames.push_back(art::encodeRle8(picture, 37, 21));
+        video.frames.push_back(encodeRle8(picture, 37, 21));
     }
     TempFolder folder;
     const auto file = folder.path() / "noise.avi";
-    test::writeBytes(file, art::writeAvi(video));
+    test::writeBytes(file, writeAvi(video));
     expectSameAsFfmpeg(file);
 }
 
