@@ -68,7 +68,8 @@ QImage prescaledBackdrop(QSize pixels) {
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
         resource.size() != bytes || reinterpret_cast<quintptr>(data) % 4 != 0)
         return {};
-    return QImage(data, pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format_RGB32);
+    return QImage(data, pixels.width(), pixels.height(), qsizetype{pixels.width()} * 4,
+                  QImage::Format_RGB32);
 }
 
 // Each page button's Alt shortcut: the first letter of the word given, underlined in its caption.

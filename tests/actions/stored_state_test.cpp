@@ -2,6 +2,7 @@
 #include "actions/stored_state.h"
 #include "model/app_error.h"
 #include "platform/hive_registry.h"
+#include "tests/support/error_message.h"
 #include "tests/support/lnkinfo.h"
 #include "tests/support/temp_home.h"
 
@@ -84,18 +85,10 @@ struct ProgramRun {
           player(log, layout), messages(log) {}
 
     std::string startUp() {
-        return guarded([&] { stored.startUp(shellLink, prompt, player); });
+        return test::messageOf([&] { stored.startUp(shellLink, prompt, player); });
     }
     std::string uninstall() {
-        return guarded([&] { stored.partialUninstall(messages); });
-    }
-    static std::string guarded(const std::function<void()>& handler) {
-        try {
-            handler();
-        } catch (const AppError& error) {
-            return error.what();
-        }
-        return "";
+        return test::messageOf([&] { stored.partialUninstall(messages); });
     }
 
     EventLog log;
@@ -128,7 +121,7 @@ protected:
 TEST_F(StoredStateTest, FirstStartStoresBothPathsAndWritesTheOwnShortcut) {
     EXPECT_EQ(state(), State::Absent);
     ProgramRun run(programHostLayout());
-    EXPECT_EQ(run.startUp(), "");
+    EXPECT_EQ(run.startUp(), test::kNoError);
     EXPECT_EQ(run.log, (EventLog{"ask", "clip c:\\games\\Tobrix\\Q2SKULL.avi", "play"}));
     EXPECT_EQ(state(), State::Configured);
     EXPECT_EQ(value("filename"), "c:\\games\\Tobrix\\Q2SKULL.avi");
@@ -147,7 +140,7 @@ TEST_F(StoredStateTest, FirstStartStoresBothPathsAndWritesTheOwnShortcut) {
     // The next start is a normal one: no question, the stored clip plays.
     fs::remove(ownShortcut());
     ProgramRun next(programHostLayout());
-    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.startUp(), test::kNoError);
     EXPECT_EQ(next.log, (EventLog{"clip c:\\games\\Tobrix\\Q2SKULL.avi", "play"}));
     EXPECT_FALSE(fs::exists(ownShortcut()));
 }
@@ -162,7 +155,7 @@ TEST_F(StoredStateTest, AClipThatCannotBeOpenedStopsTheFirstStartBeforeAnythingI
     EXPECT_EQ(run.stored.installFolder(), "c:\\games\\x");
 
     ProgramRun next(programHostLayout()); // asks again
-    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.startUp(), test::kNoError);
     EXPECT_EQ(next.log.front(), "ask");
     EXPECT_EQ(state(), State::Configured);
 }
@@ -197,22 +190,22 @@ TEST_F(StoredStateTest, FailuresLateInTheFirstStartKeepWhatWasStored) {
     EXPECT_TRUE(run.player.playing());
 
     ProgramRun next(programHostLayout());
-    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.startUp(), test::kNoError);
     EXPECT_EQ(next.log, (EventLog{"clip c:\\games\\Tobrix\\Q2SKULL.avi", "play"}));
 }
 
 TEST_F(StoredStateTest, PartialUninstallRemovesTheKeyFromAnyState) {
     ProgramRun run(programHostLayout());
-    EXPECT_EQ(run.uninstall(), ""); // absent: nothing to delete, same message
+    EXPECT_EQ(run.uninstall(), test::kNoError); // absent: nothing to delete, same message
     EXPECT_EQ(run.log, (EventLog{"message Registry values are removed"}));
 
-    EXPECT_EQ(run.startUp(), "");
+    EXPECT_EQ(run.startUp(), test::kNoError);
     ASSERT_EQ(state(), State::Configured);
     run.stored.storeGameEngine(GameEngine::Q2pro); // goes with the key
     run.log.clear();
-    EXPECT_EQ(run.uninstall(), "");
+    EXPECT_EQ(run.uninstall(), test::kNoError);
     EXPECT_FALSE(run.registry.readValue("tobrix", "GameEngine"));
-    EXPECT_EQ(run.uninstall(), "");
+    EXPECT_EQ(run.uninstall(), test::kNoError);
     EXPECT_EQ(run.log, (EventLog{"message Registry values are removed",
                                  "message Registry values are removed"}));
     EXPECT_EQ(state(), State::Absent);
@@ -224,7 +217,7 @@ TEST_F(StoredStateTest, PartialUninstallRemovesTheKeyFromAnyState) {
     // The next start runs the first start again and replaces the own shortcut.
     fs::resize_file(ownShortcut(), 0);
     ProgramRun next(programHostLayout());
-    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.startUp(), test::kNoError);
     EXPECT_EQ(next.log.front(), "ask");
     EXPECT_GT(fs::file_size(ownShortcut()), 0u);
 }
@@ -271,7 +264,7 @@ TEST_F(StoredStateTest, TheStoredChoicesAreReadWithoutMakingTheKeyAgain) {
     run.stored.storeGameSpelling(true);
     run.stored.storeGameProgram("/usr/games/quake2");
     EXPECT_EQ(state(), State::KeyOnly); // the values of the program key make no settings section
-    ASSERT_EQ(run.startUp(), "");
+    ASSERT_EQ(run.startUp(), test::kNoError);
     EXPECT_TRUE(run.stored.storedGameSpelling());
     EXPECT_EQ(run.stored.storedGameProgram(), "/usr/games/quake2");
 
@@ -281,7 +274,7 @@ TEST_F(StoredStateTest, TheStoredChoicesAreReadWithoutMakingTheKeyAgain) {
     EXPECT_EQ(next.stored.storedGameProgram(), "/usr/games/quake2");
     EXPECT_FALSE(next.stored.heldStore());
 
-    ASSERT_EQ(run.uninstall(), "");
+    ASSERT_EQ(run.uninstall(), test::kNoError);
     EXPECT_FALSE(run.stored.storedGameSpelling());
     EXPECT_EQ(run.stored.storedGameProgram(), "");
     EXPECT_EQ(state(), State::Absent); // looking did not make it again

@@ -7,8 +7,8 @@
 #include "platform/hive_registry.h"
 #include "platform/host_paths.h"
 #include "tests/support/desktop_launch.h"
+#include "tests/ui/page_overlap.h"
 #include "tests/ui/test_support.h"
-#include "ui/animation/animate2.h"
 #include "ui/main_window.h"
 
 #include <QDir>
@@ -93,11 +93,6 @@ private slots:
     void init() { run_ = std::make_unique<ProgramRun>(); }
     void cleanup() { run_.reset(); }
 
-    // The run at another resolution is a run at that resolution.
-    void runsAtTheResolutionAsked() {
-        QCOMPARE(form().logicalDpiY(), qgetenv("SETWRIGHT_TEST_DPI").toInt());
-    }
-
     void sitsOnTheCommandLinePageOverlappingNothing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
@@ -112,26 +107,14 @@ private slots:
         QFETCH(QString, text);
         QWidget* control = form().control(name.toStdString());
         QVERIFY(control);
-        QWidget* panel = form().Panel[kCommandLinePage];
-        QCOMPARE(control->parentWidget(), panel);
         if (auto* label = qobject_cast<QLabel*>(control))
             QCOMPARE(label->text(), text);
         if (auto* button = qobject_cast<QPushButton*>(control))
             QCOMPARE(button->text(), text);
         // Each says what it is for.
         QVERIFY(!control->toolTip().isEmpty());
-        QVERIFY(panel->rect().contains(control->geometry()));
-        for (QObject* child : panel->children()) {
-            auto* other = qobject_cast<QWidget*>(child);
-            if (!other || other == control || other == form().Image[kCommandLinePage])
-                continue;
-            QVERIFY2(!control->geometry().intersects(other->geometry()),
-                     qPrintable(other->objectName()));
-        }
-        // Nor the animation, which lies over the pages.
-        const QRect animation(panel->mapFrom(&form(), form().Animate2->pos()),
-                              form().Animate2->size());
-        QVERIFY(!control->geometry().intersects(animation));
+        const QString overlap = overlapOnPage(form(), kCommandLinePage, *control);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
     }
 
     void theHintSaysWhatTheProgramIsFor() {

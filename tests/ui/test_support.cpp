@@ -197,6 +197,13 @@ ProgramRun::~ProgramRun() {
 void ProgramRun::start() {
     dialogs_ = std::make_unique<RecordingDialogs>();
     windows_ = std::make_unique<ProgramWindows>(*dialogs_);
+    // A run asked for at another resolution (ALSO_AT_120_DPI, ALSO_AT_192_DPI) must get it, or
+    // its checks would only repeat the run at 96.
+    const QByteArray asked = qgetenv("SETWRIGHT_TEST_DPI");
+    const int dpi = form().logicalDpiY();
+    if (!asked.isEmpty() && dpi != asked.toInt())
+        qFatal("the screen has %d pixels per inch, not the %s this run asks for", dpi,
+               asked.constData());
 }
 
 void ProgramRun::stop() {
