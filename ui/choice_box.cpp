@@ -48,7 +48,10 @@ void fitChoiceBoxFont(QComboBox& box, const FieldDefinition& definition) {
     const int stretch = captionStretch(box.font(), widest, room);
     const QFont stretched = stretchedFont(box.font(), stretch);
     auto* lineEdit = static_cast<NarrowedLineEdit*>(box.lineEdit());
-    lineEdit->setFont(box.font()); // its own, so that the box's does not reach it
+    // Its own font, its stretch included, so that the box's stretch does not reach it.
+    QFont own = box.font();
+    own.setStretch(own.stretch());
+    lineEdit->setFont(own);
     box.setFont(stretched);
     lineEdit->setCaptionStretch(stretch, stretched);
 }
