@@ -18,6 +18,7 @@ class NarrowedLabel final : public QLabel {
 public:
     using QLabel::QLabel;
     void setCaptionStretch(int stretch);
+    int drawnStretch() const { return stretch_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +49,7 @@ public:
         stretch_ = stretch;
         this->update();
     }
+    int drawnStretch() const { return stretch_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -87,6 +89,8 @@ public:
     explicit NarrowedLineEdit(QWidget* parent);
     // stretched: the font at stretch, taken when the edit stops drawing narrowed.
     void setCaptionStretch(int stretch, const QFont& stretched);
+    // 100 once the edit lays its text out in the stretched font.
+    int drawnStretch() const { return stretch_; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
