@@ -1,7 +1,11 @@
 #include "actions/game_launchers.h"
 
 #include "formats/desktop_entry.h"
+#include "generators/startup_arguments.h"
 #include "model/app_error.h"
+#include "model/field_captions.h"
+#include "model/field_names.h"
+#include "platform/ansi_text.h"
 #include "platform/replace_file.h"
 
 #include <algorithm>
@@ -11,8 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool namesFolderSetting(std::string_view name) {
-    return name == "cddir" || name == "basedir";
+// The field whose folder a setting names: "cddir" or "basedir"; nothing for any other setting.
+std::optional<std::string_view> folderField(std::string_view setting) {
+    if (setting == "cddir")
+        return field::cdFolder;
+    if (setting == "basedir")
+        return field::gameFolder;
+    return std::nullopt;
 }
 
 // The value an engine argument stands for: without the double quotes a value with blanks carries.
@@ -20,16 +29,6 @@ std::string_view engineValue(std::string_view argument) {
     if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"')
         return argument.substr(1, argument.size() - 2);
     return argument;
-}
-
-// A value as one engine argument again: with its own quotes when it holds a blank; nothing when
-// it holds a double quote, which no argument can carry.
-std::optional<std::string> asEngineArgument(const std::string& value) {
-    if (value.find('"') != std::string::npos)
-        return std::nullopt;
-    if (value.find_first_of(" \t") != std::string::npos)
-        return "\"" + value + "\"";
-    return value;
 }
 
 // A host folder as the Windows game under Wine reaches it: drive Z: is the host's root.
@@ -48,7 +47,9 @@ std::string shortcutName(const fs::path& shortcutFile) {
 GameLaunchers::GameLaunchers(HostLayout layout, std::optional<GameCommand> game)
     : layout_(std::move(layout)), game_(std::move(game)) {}
 
-std::optional<std::string> GameLaunchers::hostFolderArgument(std::string_view argument) const {
+std::optional<std::string> GameLaunchers::hostFolderArgument(std::string_view folderField,
+                                                             std::string_view setting,
+                                                             std::string_view argument) const {
     const std::string_view value = engineValue(argument);
     if (value.empty())
         return std::nullopt;
@@ -60,30 +61,43 @@ std::optional<std::string> GameLaunchers::hostFolderArgument(std::string_view ar
     const std::string text = fs::canonical(folder, ec).string();
     if (ec)
         return std::nullopt;
-    return asEngineArgument(game_ && game_->throughWine ? wineDrivePath(text) : text);
+    if (!isDesktopEntryText(text)) {
+        throw AppError("The folder of the field \"" +
+                       std::string(trimmedFieldCaption(folderField)) + "\" (" +
+                       std::string(folderField) + ", " + std::string(setting) +
+                       ") has a host name that is not UTF-8 text, which no launcher can carry");
+    }
+    // The host's name of the folder goes through the same rule as the field's own text: a ";" in
+    // it is quoted, a double quote or a control character is refused.
+    return engineValueArgument(folderField, setting,
+                               game_ && game_->throughWine ? wineDrivePath(text) : text);
 }
 
 std::vector<std::string>
 GameLaunchers::launcherArguments(const std::vector<std::string>& engineArguments) const {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < engineArguments.size(); ++i) {
-        if (engineArguments[i] == "+set" && i + 2 < engineArguments.size() &&
-            namesFolderSetting(engineArguments[i + 1])) {
-            if (std::optional<std::string> folder = hostFolderArgument(engineArguments[i + 2])) {
-                out.insert(out.end(), {"+set", engineArguments[i + 1], *folder});
+        if (engineArguments[i] == "+set" && i + 2 < engineArguments.size()) {
+            if (std::optional<std::string_view> field = folderField(engineArguments[i + 1])) {
+                if (std::optional<std::string> folder =
+                        hostFolderArgument(*field, engineArguments[i + 1], engineArguments[i + 2]))
+                    out.insert(out.end(), {"+set", engineArguments[i + 1], *folder});
+                i += 2;
+                continue;
             }
-            i += 2;
-            continue;
         }
-        out.push_back(engineArguments[i]);
+        // A field's text is Windows-1252; the launcher's file is UTF-8, and so is what the game
+        // receives from it.
+        out.push_back(ansiToUtf8(engineArguments[i]));
     }
     return out;
 }
 
-void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
-                                std::string_view gameFolder) const {
+std::optional<LauncherFile> GameLaunchers::launcherFor(std::string_view shortcutFile,
+                                                       const PlannedShortcut& entry,
+                                                       std::string_view gameFolder) const {
     if (!game_)
-        return;
+        return std::nullopt;
     fs::path file = hostPath(layout_, shortcutFile);
     DesktopEntry launcher;
     launcher.name = shortcutName(file);
@@ -96,13 +110,24 @@ void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShor
         launcher.workingFolder = fs::canonical(folder, ec).string();
     launcher.icon = std::string(launcherIconName);
     launcher.terminal = entry.kind == ShortcutKind::DedicatedServer;
-
     file.replace_extension(".desktop");
+    return LauncherFile{file, formatDesktopEntry(launcher)};
+}
+
+void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
+                                std::string_view gameFolder) const {
+    if (std::optional<LauncherFile> launcher = launcherFor(shortcutFile, entry, gameFolder))
+        write(*launcher);
+}
+
+void GameLaunchers::write(const LauncherFile& launcher) {
+    const fs::path& file = launcher.file;
     try {
-        replaceFile(file, formatDesktopEntry(launcher));
+        replaceFile(file, launcher.text);
     } catch (const FileReplaceError& error) {
         throw AppError("Cannot write the launcher " + ansiFromHostPath(file) + ": " + error.what());
     }
+    std::error_code ec;
     // A desktop starts only launchers its user may execute: whoever may read it may run it.
     const fs::perms mode = fs::status(file, ec).permissions();
     fs::perms exec = fs::perms::none;

@@ -6,6 +6,7 @@
 #include "generators/generators.h"
 #include "platform/host_paths.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,12 @@ inline constexpr std::string_view noGameProgramMessage =
     "No launchers were written beside the shortcuts: no game program was found. Name one under "
     "\"Game program\" on the page \"quake2 command line options\" (setwright-cli: --game-program).";
 
+// A launcher's file and its whole text (UTF-8).
+struct LauncherFile {
+    std::filesystem::path file;
+    std::string text;
+};
+
 class GameLaunchers {
 public:
     GameLaunchers(HostLayout layout, std::optional<GameCommand> game);
@@ -31,10 +38,22 @@ public:
     const std::optional<GameCommand>& gameCommand() const { return game_; }
 
     // The engine arguments of a launcher: each folder named by "+set cddir" or "+set basedir" as
-    // the host folder it stands for (for the Windows game under Wine, as its Z: path), and left
-    // out with its "+set" and name when no such folder exists here. Everything else unchanged.
+    // the host folder it stands for (for the Windows game under Wine, as its Z: path; quoted and
+    // refused as engineValueArgument does), and left out with its "+set" and name when no such
+    // folder exists here. Everything else converted from Windows-1252 to UTF-8, as the launcher's
+    // file holds it.
     std::vector<std::string>
     launcherArguments(const std::vector<std::string>& engineArguments) const;
+
+    // The launcher writeBeside() writes, made but not written: every check that can refuse it
+    // (values, folders, the program's name) runs here, so a caller can make all of a press's
+    // launchers before it writes the first file. Nothing without a game program.
+    std::optional<LauncherFile> launcherFor(std::string_view shortcutFile,
+                                            const PlannedShortcut& entry,
+                                            std::string_view gameFolder) const;
+    // Writes a launcher made by launcherFor(), whole, executable; a file that cannot be written
+    // throws AppError naming it.
+    static void write(const LauncherFile& launcher);
 
     // Writes "<shortcut's folder>/<shortcut's name>.desktop" for the entry (shortcutFile: the
     // shortcut's file name as the shortcut writer resolved it), whole, executable. Type
@@ -46,7 +65,9 @@ public:
                      std::string_view gameFolder) const;
 
 private:
-    std::optional<std::string> hostFolderArgument(std::string_view engineValue) const;
+    std::optional<std::string> hostFolderArgument(std::string_view folderField,
+                                                  std::string_view setting,
+                                                  std::string_view argument) const;
 
     HostLayout layout_;
     std::optional<GameCommand> game_;

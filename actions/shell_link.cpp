@@ -5,6 +5,8 @@
 #include "platform/replace_file.h"
 #include "platform/windows_names.h"
 
+#include <algorithm>
+
 namespace setwright {
 namespace {
 
@@ -20,6 +22,21 @@ void checkLength(const std::string& text, std::size_t limit, const char* what) {
     if (text.size() > limit)
         throw AppError(std::string("Shortcut ") + what + " longer than " + std::to_string(limit) +
                        " characters");
+}
+
+bool holdsControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+// No Windows path or command line holds a control character, and a line break in one (an icon
+// file stored by hand as "q2ico.ico\r\n...") would reach the shell as part of it.
+void checkText(const std::string& text, const char* what) {
+    if (holdsControlCharacter(text))
+        throw AppError(std::string("Shortcut ") + what +
+                       " a line break or another control character");
 }
 
 // "c:\..." (or "c:/..."): a folder named from a drive's root.
@@ -57,6 +74,10 @@ void PBShellLink::write() {
     checkLength(arguments_, maxShortcutArgumentsLength, "arguments are");
     checkLength(iconFile_, maxShortcutPathLength, "icon file is");
     checkLength(fileName_, maxShortcutPathLength, "file name is");
+    checkText(target_, "target holds");
+    checkText(workingDir_, "working folder holds");
+    checkText(arguments_, "arguments hold");
+    checkText(iconFile_, "icon file holds");
 
     ShellLinkContent content;
     content.target = target_;
@@ -80,6 +101,9 @@ void PBShellLink::prepareDesktop() const {
         throw AppError("No desktop folder is recorded in the registry");
     if (desktopFolder_.starts_with("\\\\") || desktopFolder_.starts_with("//"))
         throw AppError("The desktop folder " + desktopFolder_ + " is on the network");
+    if (holdsControlCharacter(desktopFolder_))
+        throw AppError("Cannot find the desktop folder " + desktopFolder_ +
+                       ": a file name cannot hold control characters");
     const bool hostFolder = !kWindowsPathsAreHostPaths && desktopFolder_.starts_with('/');
     if (!hostFolder && !fromDriveRoot(desktopFolder_))
         throw AppError("The desktop folder " + desktopFolder_ + " is not a full path");

@@ -2,10 +2,12 @@
 
 #include "cli/locale_arguments.h"
 #include "model/app_error.h"
+#include "model/field_checks.h"
 #include "platform/host_paths.h"
 #include "platform/regular_file.h"
 #include "platform/windows_names.h"
 #include "reader/apply_saved_file.h"
+#include "reader/read_back_report.h"
 #include "reader/saved_file.h"
 
 #include <filesystem>
@@ -64,8 +66,17 @@ bool importFile(const HostLayout& layout, const std::string& ansiPath, const std
         content, options, gamma, decimalSeparator,
         [&options](std::string_view field, bool checked) { options.setChecked(field, checked); });
     for (const ImportProblem& problem : report.problems) {
-        err << path << ':' << problem.line << ": " << problem.field << ": " << problem.message
-            << '\n';
+        err << path << ':' << problem.line << ": " << fieldOnItsPage(problem.field, content.kind)
+            << ": ";
+        if (problem.resetTo) {
+            // As the window's report has it, with what the field accepts.
+            err << '"' << problem.text << "\" was refused (" << problem.message;
+            if (const FieldCheck* check = findFieldCheck(problem.field))
+                err << ": " << acceptedValues(*check, decimalSeparator);
+            err << "), reset to \"" << *problem.resetTo << "\"\n";
+        } else {
+            err << problem.message << '\n';
+        }
     }
     if (!content.ownAliases.empty()) {
         ownAliases = content.ownAliases;

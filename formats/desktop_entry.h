@@ -25,8 +25,14 @@ std::string quoteExecArgument(std::string_view argument);
 // A string value of the file: '\' as "\\", line feed, carriage return and tab as "\n", "\r", "\t".
 std::string escapeDesktopString(std::string_view text);
 
+// Whether the text can stand in the file as it is: UTF-8 (as a desktop reads every launcher; a
+// file that is not is no launcher to it) with no control character (a line break would end the
+// key's line, and none of them belongs in a program's name, arguments or folder).
+bool isDesktopEntryText(std::string_view text);
+
 // The whole file: the group header, Type=Application, Version, Name, Exec, Path, Icon, Terminal,
-// each line ending with a line feed.
+// each line ending with a line feed. Throws AppError naming the key when a text of the entry is
+// not isDesktopEntryText().
 std::string formatDesktopEntry(const DesktopEntry& entry);
 
 } // namespace setwright

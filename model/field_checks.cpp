@@ -97,6 +97,32 @@ const FieldCheck* findFieldCheck(std::string_view field) {
     return it == checks.end() ? nullptr : &*it;
 }
 
+std::string acceptedValues(const FieldCheck& check, char decimalSeparator) {
+    const auto range = [&check, decimalSeparator] {
+        std::string lower(check.lower);
+        std::string upper(check.upper);
+        if (check.kind == CheckKind::NumberRange) {
+            std::replace(lower.begin(), lower.end(), '.', decimalSeparator);
+            std::replace(upper.begin(), upper.end(), '.', decimalSeparator);
+        }
+        return "from " + lower + " to " + upper;
+    };
+    switch (check.kind) {
+    case CheckKind::TextRange:
+        return "a value " + range() + " (compared as text)";
+    case CheckKind::IntegerRange:
+        return "a whole number " + range();
+    case CheckKind::NumberRange:
+        return "a number " + range();
+    case CheckKind::ExactSet:
+        break;
+    }
+    std::string choices = "one of ";
+    for (std::size_t i = 0; i < check.allowed.size(); ++i)
+        choices += (i == 0 ? "" : ", ") + std::string(check.allowed[i]);
+    return choices;
+}
+
 bool passesCheck(const FieldCheck& check, const std::string& text, char decimalSeparator) {
     switch (check.kind) {
     case CheckKind::TextRange:

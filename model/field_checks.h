@@ -31,6 +31,10 @@ const FieldCheck* findFieldCheck(std::string_view field);
 // number row cannot read the text.
 bool passesCheck(const FieldCheck& check, const std::string& text, char decimalSeparator);
 
+// What the row accepts, for a message: "a whole number from 1 to 200", "one of gl_linear, ...";
+// a number's bounds written with the decimal separator the player types.
+std::string acceptedValues(const FieldCheck& check, char decimalSeparator);
+
 enum class LeaveOutcome { NoCheck, Passed, Reset };
 
 // The whole "field left" sequence: test; on failure call showInvalidValue (which shows

@@ -6,11 +6,14 @@
 #include "platform/file_handle.h"
 #include "platform/replace_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -23,27 +26,46 @@ constexpr std::string_view currentUserRoot = "HKEY_CURRENT_USER";
 
 // A flock on the file beside the hive, held for one round: exclusive for a read-change-write,
 // shared for a read. A home that may not be written may lack the lock file; a reader then reads
-// without it, which is safe because the hive is only ever replaced by a rename.
+// without it, which is safe because the hive is only ever replaced by a rename. A round takes
+// milliseconds (about a second for a hive of 100,000 keys), so a lock still held after `wait` is
+// held by a process that is stopped or hung, which the kernel does not release as it does a
+// process that ended: the lock is then not taken (timedOut()), never waited for without end.
 class HiveLock {
 public:
     enum class Mode { Shared, Exclusive };
-    HiveLock(const fs::path& file, Mode mode)
+    HiveLock(const fs::path& file, Mode mode, std::chrono::milliseconds wait)
         : file_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666)) {
         if (!file_.valid() && mode == Mode::Shared)
             file_.reset(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-        if (file_.valid() && ::flock(file_.get(), mode == Mode::Shared ? LOCK_SH : LOCK_EX) != 0) {
+        if (!file_.valid()) {
             error_ = errno;
-            file_.reset();
-        } else if (!file_.valid()) {
-            error_ = errno;
+            return;
         }
+        const int operation = (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        auto pause = std::chrono::milliseconds(1);
+        while (::flock(file_.get(), operation) != 0) {
+            error_ = errno;
+            if (error_ == EINTR)
+                continue;
+            if (error_ != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+                timedOut_ = error_ == EWOULDBLOCK;
+                file_.reset();
+                return;
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(50));
+        }
+        error_ = 0;
     }
     bool held() const { return file_.valid(); }
     int error() const { return error_; } // why it is not held
+    bool timedOut() const { return timedOut_; }
 
 private:
     FileHandle file_; // closing it drops the lock
     int error_ = 0;
+    bool timedOut_ = false;
 };
 
 fs::path lockFile(const fs::path& hive) {
@@ -52,6 +74,14 @@ fs::path lockFile(const fs::path& hive) {
 
 std::string shownPath(const fs::path& path) {
     return ansiFromHostPath(path);
+}
+
+// Another process holds the lock past any round of the program's: waiting on would be for ever.
+[[noreturn]] void lockHeld(const fs::path& hive, std::chrono::milliseconds wait) {
+    throw AppError("Cannot lock the registry file " + shownPath(hive) + ": its lock file " +
+                   shownPath(lockFile(hive)) + " has been held by another process for " +
+                   std::to_string(wait.count() / 1000) + " seconds (a copy of the program that " +
+                   "is stopped or hung); end that process and try again");
 }
 
 [[noreturn]] void cannotRead(const fs::path& path, const std::string& why) {
@@ -213,7 +243,9 @@ template <typename Change> bool HiveRegistry::modify(Change&& change) {
     failure_.clear();
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
-    HiveLock lock(lockFile(file_), HiveLock::Mode::Exclusive);
+    HiveLock lock(lockFile(file_), HiveLock::Mode::Exclusive, lockWait_);
+    if (lock.timedOut())
+        lockHeld(file_, lockWait_);
     if (!lock.held()) {
         failure_ = "Cannot lock the registry file " + shownPath(file_) + ": " +
                    std::strerror(lock.error());
@@ -250,13 +282,17 @@ template <typename Change> bool HiveRegistry::modify(Change&& change) {
 // reader sees the same profile. Valid until the next call.
 const RegistryDocument& HiveRegistry::load() {
     {
-        HiveLock lock(lockFile(file_), HiveLock::Mode::Shared);
+        // A read needs no lock to be safe (the file is only ever renamed into place); one held
+        // past the bound is waited for once, and reported by the first change.
+        HiveLock lock(lockFile(file_), HiveLock::Mode::Shared,
+                      lockStuck_ ? std::chrono::milliseconds(0) : lockWait_);
+        lockStuck_ = lock.timedOut();
         if (const RegistryDocument* document = current())
             return *document;
     }
     modify([](RegistryDocument&) { return Outcome::Unchanged; });
     {
-        HiveLock lock(lockFile(file_), HiveLock::Mode::Shared);
+        HiveLock lock(lockFile(file_), HiveLock::Mode::Shared, lockWait_);
         if (const RegistryDocument* document = current())
             return *document;
     }

@@ -7,6 +7,9 @@
 // folder cannot take a new file, the change fails (lastFailure() says why) and the old file stays.
 // A file that cannot be read as REGEDIT4, that is not a regular file (a FIFO, a link to a device)
 // or that is larger than maxHiveSize throws AppError naming its path, and is never overwritten.
+// A lock that another process holds past lockWait (a copy of the program that is stopped or hung;
+// the kernel releases the lock of one that ended) is not waited for without end: a change then
+// throws AppError naming the lock file, and a read goes on without the lock.
 // The parsed tree is kept between calls while the file stays the same one (device, inode, size
 // and times), so a command that makes many calls reads a large hive once.
 //
@@ -16,6 +19,7 @@
 #include "platform/host_paths.h"
 #include "platform/registry.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -44,6 +48,10 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
+    // How long a round waits for a lock another process holds.
+    static constexpr std::chrono::milliseconds defaultLockWait{10000};
+    void setLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
+
 private:
     class OpenHive;
     struct Cached {
@@ -61,6 +69,8 @@ private:
     std::string desktopFolder_;
     std::string failure_;
     std::optional<Cached> cache_;
+    std::chrono::milliseconds lockWait_ = defaultLockWait;
+    bool lockStuck_ = false; // the last read found the lock held past lockWait_
 };
 
 } // namespace setwright

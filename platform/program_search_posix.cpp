@@ -12,6 +12,16 @@ bool isExecutableFile(const fs::path& path) {
     return fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
 }
 
+// A program found through a relative name ("bin/probe", a PATH entry "bin") as the path from the
+// root, so that what starts it later from another folder (a launcher) finds the same file.
+std::optional<fs::path> found(const fs::path& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    if (ec)
+        return std::nullopt;
+    return absolute;
+}
+
 } // namespace
 
 std::optional<fs::path> findProgram(std::string_view name, std::string_view pathList) {
@@ -19,7 +29,7 @@ std::optional<fs::path> findProgram(std::string_view name, std::string_view path
         return std::nullopt;
     if (name.find('/') != std::string_view::npos) {
         fs::path path{std::string(name)};
-        return isExecutableFile(path) ? std::optional<fs::path>(path) : std::nullopt;
+        return isExecutableFile(path) ? found(path) : std::nullopt;
     }
     while (true) {
         const std::size_t colon = pathList.find(':');
@@ -27,7 +37,7 @@ std::optional<fs::path> findProgram(std::string_view name, std::string_view path
         if (!folder.empty()) {
             fs::path candidate = fs::path(std::string(folder)) / std::string(name);
             if (isExecutableFile(candidate))
-                return candidate;
+                return found(candidate);
         }
         if (colon == std::string_view::npos)
             return std::nullopt;

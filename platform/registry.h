@@ -16,7 +16,9 @@
 //   refused, the change not stored (on POSIX hosts: the hive file could not be locked or written,
 //   and the old file stays). lastFailure() then says why; every call sets it anew.
 // - A call throws AppError only when the registry as a whole cannot be used: on POSIX hosts, a hive
-//   file that exists but cannot be read or is not REGEDIT4 (the message names its path and line).
+//   file that exists but cannot be read or is not REGEDIT4 (the message names its path and line),
+//   or whose lock another process holds past a bound for a change (the message names the lock
+//   file).
 //   The Windows registry never throws.
 #include "formats/registry_value.h"
 

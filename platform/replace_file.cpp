@@ -51,14 +51,44 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+bool writeAllAt(int fd, std::string_view bytes, off_t offset) {
+    while (!bytes.empty()) {
+        ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
+    }
+    return true;
+}
+
 // A folder that may not be written can still hold a file that may: that file is then rewritten
-// where it is, as a plain save would, without the protection of the rename.
+// where it is, without the protection of the rename. So the room the new bytes need is taken
+// first: a full disk or a size limit then stops the save with the old bytes untouched. The new
+// bytes are then written over the old ones from the start and the rest of the old is cut off
+// last, so the file is never empty on the way. A kill while the bytes are written still leaves a
+// mix of both: a caller that must keep the old lines writes them to another file first (synced;
+// replaceFile does that), and then one of the two holds them whole at every moment.
 void overwriteInPlace(const fs::path& target, std::string_view bytes) {
     using Stage = FileReplaceError::Stage;
-    FileHandle file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    FileHandle file(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
     if (!file.valid())
         throw FileReplaceError(Stage::Create, errorText(errno));
-    if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.close())
+    struct stat old {};
+    if (::fstat(file.get(), &old) != 0)
+        throw FileReplaceError(Stage::Create, errorText(errno));
+    const auto newSize = static_cast<off_t>(bytes.size());
+    if (newSize > old.st_size) {
+        if (const int error = ::posix_fallocate(file.get(), 0, newSize); error != 0) {
+            // What was added for the new bytes goes again; the old ones were not touched.
+            [[maybe_unused]] const int ignored = ::ftruncate(file.get(), old.st_size);
+            throw FileReplaceError(Stage::Write, errorText(error));
+        }
+    }
+    if (!writeAllAt(file.get(), bytes, 0) || ::ftruncate(file.get(), newSize) != 0 ||
+        ::fsync(file.get()) != 0 || !file.close())
         throw FileReplaceError(Stage::Write, errorText(errno));
 }
 

@@ -24,8 +24,14 @@ std::string randomLetters(std::size_t count);
 
 // What to do with an existing, writable file in a folder that may not be written.
 enum class ReplaceMode {
-    InPlaceAllowed, // rewrite it where it is, as a plain save would (no protection of the rename)
-    WholeOnly,      // refuse: the file is only ever replaced whole (the registry file)
+    // Rewrite it where it is, as a plain save would, without the protection of the rename: the
+    // room for the new bytes is taken before any old byte changes (a full disk leaves the file as
+    // it was), then the new bytes go over the old and the rest is cut off. A kill meanwhile
+    // leaves a mix of old and new, so a caller that must not lose the old bytes writes them whole
+    // to another file first (a backup through replaceFile, which returns only once it is on
+    // disk) and only then this one.
+    InPlaceAllowed,
+    WholeOnly, // refuse: the file is only ever replaced whole (the registry file)
 };
 
 // A symbolic link at target is followed (the file it points to is replaced, the link stays). An

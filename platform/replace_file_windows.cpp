@@ -6,6 +6,7 @@
 #include "platform/leftovers.h"
 #include "platform/replace_file.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,15 +77,38 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
+// Moves the end of the open file to size (farther out, the room is taken on the disk).
+bool setFileEnd(HANDLE file, std::uint64_t size) {
+    LARGE_INTEGER position{};
+    position.QuadPart = static_cast<LONGLONG>(size);
+    return SetFilePointerEx(file, position, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+}
+
 // A folder that may not be written can still hold a file that may: that file is then rewritten
-// where it is, as a plain save would, without the protection of the replacement.
+// where it is, without the protection of the replacement. So the room the new bytes need is taken
+// first: a full disk then stops the save with the old bytes untouched. The new bytes then go over
+// the old ones from the start and the rest of the old is cut off last, so the file is never empty
+// on the way (a caller that must keep the old bytes writes them to a backup first).
 void overwriteInPlace(const fs::path& target, std::string_view bytes) {
     using Stage = FileReplaceError::Stage;
     FileHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
         throw FileReplaceError(Stage::Create, errorText(GetLastError()));
-    if (!writeAll(file.get(), bytes) || !FlushFileBuffers(file.get()) || !file.close())
+    LARGE_INTEGER oldSize{};
+    if (!GetFileSizeEx(file.get(), &oldSize))
+        throw FileReplaceError(Stage::Create, errorText(GetLastError()));
+    const std::uint64_t newSize = bytes.size();
+    if (newSize > static_cast<std::uint64_t>(oldSize.QuadPart) &&
+        !setFileEnd(file.get(), newSize)) {
+        const DWORD error = GetLastError();
+        // What was added for the new bytes goes again; the old ones were not touched.
+        setFileEnd(file.get(), static_cast<std::uint64_t>(oldSize.QuadPart));
+        throw FileReplaceError(Stage::Write, errorText(error));
+    }
+    if (!SetFilePointerEx(file.get(), LARGE_INTEGER{}, nullptr, FILE_BEGIN) ||
+        !writeAll(file.get(), bytes) || !setFileEnd(file.get(), newSize) ||
+        !FlushFileBuffers(file.get()) || !file.close())
         throw FileReplaceError(Stage::Write, errorText(GetLastError()));
 }
 

@@ -84,6 +84,13 @@ std::string readableFieldName(std::string_view field) {
     return std::string(field);
 }
 
+std::string fieldOnItsPage(std::string_view field, SavedFileKind kind) {
+    std::string named = readableFieldName(field);
+    if (named != field)
+        named += " (" + std::string(field) + ')';
+    return named + " on the page \"" + std::string(pageCaption(pageOf(kind))) + '"';
+}
+
 std::string readBackReport(std::string_view shownPath, const SavedFileContent& content,
                            const ImportReport& report, bool ownAliasesTaken) {
     std::string text = "Read " + std::string(shownPath) + " (" +

@@ -19,4 +19,9 @@ std::string readBackReport(std::string_view shownPath, const SavedFileContent& c
 // "Set gamma correction, Red"; anything else as it is.
 std::string readableFieldName(std::string_view field);
 
+// A field read from a file of this kind, named as the report names it, with its control name
+// (or 3dfx variable) in brackets and its page: Field of Vision (ComboBox11) on the page
+// "quake2 console options".
+std::string fieldOnItsPage(std::string_view field, SavedFileKind kind);
+
 } // namespace setwright

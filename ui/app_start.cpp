@@ -1,5 +1,7 @@
 #include "ui/app_start.h"
 
+#include "ui/on_screen.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -95,6 +97,8 @@ void centreOnScreen(QWidget& window) {
     QRect frame = window.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
+    keepOnScreen(window);
+    keepOnScreenOnceFramed(window);
 }
 
 } // namespace setwright::ui

@@ -1,6 +1,7 @@
 #include "ui/choice_box.h"
 
 #include "model/option_catalogue.h"
+#include "ui/choice_box_accessible.h"
 #include "ui/fitted_font.h"
 #include "ui/narrowed_captions.h"
 #include "ui/page_style.h"
@@ -22,6 +23,14 @@
 
 namespace setwright::ui {
 namespace {
+
+const QColor kEdge(0x7a, 0x7a, 0x7a);
+const QColor kHoverEdge(Qt::black);
+const QColor kFocusEdge(0x00, 0x00, 0x80);
+const QColor kHoverButton(0xe5, 0xf1, 0xfb);
+const QColor kFocusButton(0xcc, 0xe4, 0xf7);
+const QColor kDisabledField(0xf0, 0xf0, 0xf0);
+const QColor kDisabledArrow(0x6d, 0x6d, 0x6d);
 
 // The widest text the box offers or starts with fits into its edit part.
 void fitChoiceBoxFont(QComboBox& box, const FieldDefinition& definition) {
@@ -107,6 +116,10 @@ void ChoiceBox::widenListToItsChoices() {
     QPalette colours = QApplication::palette(list);
     colours.setResolveMask(~QPalette::ResolveMask{});
     list->setPalette(colours);
+    // Its scroll bar in the box's look, whose thumb stands out from the groove (the desktop's
+    // own, nearly white on light grey, hardly showed).
+    if (QScrollBar* bar = list->verticalScrollBar(); bar->style() != style())
+        bar->setStyle(style());
     const QFontMetrics metrics(list->font());
     int widest = 0;
     for (int i = 0; i < count(); ++i)
@@ -133,15 +146,20 @@ void ChoiceBox::changeEvent(QEvent* event) {
 void ChoiceBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect field = rect();
-    painter.fillRect(field, Qt::white);
-    drawEdges(painter, field, QColor(0x7a, 0x7a, 0x7a), true);
+    // Its own colours whatever the desktop's: white (light grey when disabled) in a grey edge, the
+    // edge black under the mouse and navy with the focus, the drop-down button tinted blue.
+    const bool enabled = isEnabled();
+    const bool focused = enabled && hasFocus();
+    const bool hovered = enabled && underMouse();
+    painter.fillRect(field, enabled ? QColor(Qt::white) : kDisabledField);
+    drawEdges(painter, field, focused ? kFocusEdge : hovered ? kHoverEdge : kEdge, true);
 
     QStyleOptionComboBox option;
     initStyleOption(&option);
     // The drop-down button: grey, with a lighter edge at its left.
     const QRect button =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
-    painter.fillRect(button, faceGrey());
+    painter.fillRect(button, focused ? kFocusButton : hovered ? kHoverButton : faceGrey());
     painter.fillRect(QRect(button.left(), button.top(), 1, button.height()),
                      QColor(0xa0, 0xa0, 0xa0));
     // The arrow is centred in the button, right of its edge; its rows narrow by two pixels from
@@ -151,15 +169,18 @@ void ChoiceBox::paintEvent(QPaintEvent*) {
     for (int row = 0; row < arrow_.height(); ++row) {
         const int inset =
             arrow_.height() > 1 ? row * (arrow_.width() - 1) / (2 * (arrow_.height() - 1)) : 0;
-        painter.fillRect(left + inset, top + row, arrow_.width() - 2 * inset, 1, Qt::black);
+        painter.fillRect(left + inset, top + row, arrow_.width() - 2 * inset, 1,
+                         enabled ? QColor(Qt::black) : kDisabledArrow);
     }
 }
 
 ChoiceBox* makeChoiceBox(QWidget* parent, QStyle& look, const FieldDefinition* definition,
                          const QFont& font, const QRect& place, QSize arrow,
                          QCompleter& placeholder) {
+    useChoiceBoxAccessibility();
     auto* box = new ChoiceBox(parent, arrow);
-    box->setStyle(&look); // before the line edit, which is placed by it
+    box->setAttribute(Qt::WA_Hover); // its edge changes under the mouse
+    box->setStyle(&look);            // before the line edit, which is placed by it
     // Editable through a line edit given to it: setEditable() would also build the drop-down
     // list now and a completer thrown away at once.
     auto* edit = new NarrowedLineEdit(box);

@@ -2,6 +2,8 @@
 
 #include "generators/own_aliases.h"
 #include "ui/black_panel.h"
+#include "ui/on_screen.h"
+#include "ui/own_colours.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
 
@@ -41,7 +43,7 @@ TForm3::TForm3(OutputBuffers& buffers, QWidget* parent) : QWidget(parent), buffe
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setGeometry(scale.rect(34, 130, 592, 248));
     QPalette silver = Memo1->palette();
-    silver.setColor(QPalette::Base, QColor(192, 192, 192));
+    useOwnTextColours(silver, QColor(192, 192, 192), {QPalette::Base});
     // The sunken edge of a Windows text area: grey and black above and left, white and light
     // grey below and right. The black panel's palette would draw it black on black.
     silver.setColor(QPalette::Dark, QColor(128, 128, 128));
@@ -55,10 +57,14 @@ TForm3::TForm3(OutputBuffers& buffers, QWidget* parent) : QWidget(parent), buffe
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth); // for display only
     Memo1->setTabChangesFocus(true);
 
-    Button1 = new QPushButton(QStringLiteral("Ok"), Panel1);
+    Memo1->setAccessibleName(QStringLiteral("Your own aliases and bindings"));
+
+    Button1 = new QPushButton(QStringLiteral("&Ok"), Panel1);
     Button1->setGeometry(scale.rect(280, 392, 75, 25));
     Button1->setAutoDefault(true); // Enter presses it while it has the focus
 
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Button1->setObjectName(QStringLiteral("Button1"));
     setTabOrder(Memo1, Button1);
     Memo1->setFocus(Qt::OtherFocusReason);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
@@ -83,6 +89,10 @@ void TForm3::showCustomAlias() {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
+    }
+    if (screen) {
+        keepOnScreen(*this, likelyFrame());
+        keepOnScreenOnceFramed(*this);
     }
     // A window manager may leave a new tool window inactive (the main window had the player's
     // last click), and the typing would go on in the main window. The window asks to be the

@@ -114,6 +114,9 @@ private:
     void ensurePage(int index);
     void ensurePageOf(std::string_view name);
     void buildPage(int index, const PageTable& page);
+    void tieLabelsToFields(const PageTable& page);
+    // Where the game program's browse dialog opens when the field names no folder of its own.
+    QString gameFolderOrHome() const;
     QWidget* buildControl(const ControlRow& row, QWidget* panel, int visibleWidth,
                           QCompleter& placeholder);
     void connectButton(std::string_view name, QPushButton* button);

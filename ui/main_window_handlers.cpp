@@ -7,6 +7,7 @@
 #include "generators/generators.h"
 #include "model/app_error.h"
 #include "model/field_names.h"
+#include "platform/host_paths.h"
 #include "ui/animation/animate2.h"
 #include "ui/custom_alias_window.h"
 #include "ui/file_import.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 namespace setwright::ui {
@@ -196,13 +198,27 @@ void TForm1::Button6Click() {
     });
 }
 
+QString TForm1::gameFolderOrHome() const {
+    try {
+        std::error_code error;
+        const std::filesystem::path folder =
+            hostPath(services_.layout, options_.text(field::gameFolder));
+        if (std::filesystem::is_directory(folder, error))
+            return QString::fromStdString(folder.string());
+    } catch (const AppError&) {
+        // a drive c: that cannot be made ready holds no game folder to start in
+    }
+    return QDir::homePath();
+}
+
 void TForm1::Button7Click() {
     QStringList chosen;
     run([&] {
-        // Opens where the named program lies when it is a full path.
+        // Opens where the named program lies when it is a full path, else in the game folder
+        // where it exists, else in the home folder.
         const QFileInfo named(Edit14->text());
         const QString folder =
-            named.isAbsolute() && named.dir().exists() ? named.absolutePath() : QString();
+            named.isAbsolute() && named.dir().exists() ? named.absolutePath() : gameFolderOrHome();
         chosen = dialogs_.askOpenFileNames(this, OpenRequest{QStringLiteral("Game program"),
                                                              QStringLiteral("All files|*"), folder,
                                                              true});

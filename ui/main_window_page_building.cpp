@@ -1,5 +1,6 @@
 // The main window's pages built from their tables: the black panel with the backdrop picture,
 // then every control of the page with its place, font, colours, hint and field.
+#include "model/field_captions.h"
 #include "model/field_checks.h"
 #include "model/field_names.h"
 #include "model/option_catalogue.h"
@@ -7,7 +8,9 @@
 #include "ui/choice_box.h"
 #include "ui/fitted_font.h"
 #include "ui/main_window.h"
+#include "ui/marked_button.h"
 #include "ui/narrowed_captions.h"
+#include "ui/own_colours.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
 #include "ui/typing_limit.h"
@@ -70,6 +73,23 @@ QImage prescaledBackdrop(QSize pixels) {
     return QImage(data, pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format_RGB32);
 }
 
+// Each page button's Alt shortcut: the first letter of the word given, underlined in its caption.
+// One letter per page stands for one button.
+QString withMnemonic(const QString& caption, std::string_view button) {
+    static constexpr std::pair<std::string_view, std::string_view> words[] = {
+        {"Button1", "Make"}, {"Button2", "startup"}, {"Button3", "autoexec"},
+        {"Button4", "Save"}, {"Button5", "Create"},  {"Button6", "Partial"},
+    };
+    QString text = caption;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    for (const auto& [name, word] : words) {
+        const qsizetype at = name == button ? text.indexOf(fromAnsi(word)) : -1;
+        if (at >= 0)
+            text.insert(at, QLatin1Char('&'));
+    }
+    return text;
+}
+
 } // namespace
 
 const QPixmap& TForm1::pageBackdrop(QSize size) {
@@ -105,10 +125,32 @@ void TForm1::buildPage(int index, const PageTable& page) {
     QCompleter placeholder; // lent to each choice box while it is made editable
     for (const auto& row : page.rows)
         buildControl(row, panel, visibleWidth(row, page), placeholder);
+    tieLabelsToFields(page);
     if (Edit14 != nullptr && Edit14->parentWidget() == panel)
         showDefaultGameProgram(); // once the game folder it looks at is built too
     if (sheet->isVisible())
         panel->show(); // a page built while on show (its children follow the panel)
+}
+
+void TForm1::tieLabelsToFields(const PageTable& page) {
+    // A screen reader announces a field by its caption, the text of the label beside it, not by
+    // its value: the label is tied to the field, and the field carries the caption as its name.
+    // A field that is no option (the game program) shares its hint with its label instead.
+    for (const auto& field : page.rows) {
+        if (field.kind != ControlKind::ChoiceBox && field.kind != ControlKind::TextField)
+            continue;
+        const std::string_view caption = fieldCaption(field.name);
+        for (const auto& label : page.rows) {
+            if (label.kind != ControlKind::Label ||
+                !(caption.empty() ? !field.hint.empty() && label.hint == field.hint
+                                  : label.caption == caption))
+                continue;
+            QWidget* widget = controls_.at(std::string(field.name));
+            static_cast<QLabel*>(controls_.at(std::string(label.name)))->setBuddy(widget);
+            widget->setAccessibleName(fromAnsi(label.caption).trimmed());
+            break;
+        }
+    }
 }
 
 QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visibleWidth,
@@ -151,9 +193,9 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
     case ControlKind::TickBox:
     case ControlKind::RadioButton: {
         const bool radio = row.kind == ControlKind::RadioButton;
-        QAbstractButton* button =
-            radio ? static_cast<QAbstractButton*>(new NarrowedRadioButton(caption, panel))
-                  : new NarrowedTickBox(caption, panel);
+        QAbstractButton* button = radio ? static_cast<QAbstractButton*>(
+                                              new MarkedButton<NarrowedRadioButton>(caption, panel))
+                                        : new MarkedButton<NarrowedTickBox>(caption, panel);
         if (row.boxAtRight)
             button->setLayoutDirection(Qt::RightToLeft);
         button->setAutoFillBackground(!row.transparent);
@@ -194,7 +236,11 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
         break;
     }
     case ControlKind::Button: {
-        auto* button = new NarrowedPushButton(caption, panel);
+        // The caption as the table gives it, its Alt shortcut letter underlined.
+        auto* button = new NarrowedPushButton(withMnemonic(caption, row.name), panel);
+        // A button that shows only an ellipsis is named for what it does.
+        if (caption == QStringLiteral("\u2026"))
+            button->setAccessibleName(fromAnsi(row.hint));
         // Enter presses the focused button, as Space does (and as on Windows); the window is no
         // dialog, so no button is pressed by Enter while another control has the focus.
         button->setAutoDefault(true);
@@ -221,9 +267,10 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
         palette.setColor(QPalette::Button, Qt::black);
     }
     if (row.kind == ControlKind::ChoiceBox) {
-        // A choice box is a white field, its line edit too; its list's edge is a shade of it.
-        for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
-            palette.setColor(role, Qt::white);
+        // A choice box is a white field, its line edit too, with black text whatever the desktop's
+        // text colour; its list's edge is a shade of it.
+        useOwnTextColours(palette, Qt::white, {QPalette::Base, QPalette::Button, QPalette::Window});
+        palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xf0, 0xf0, 0xf0));
         static_cast<QComboBox*>(widget)->lineEdit()->setPalette(palette);
     }
     widget->setPalette(palette);

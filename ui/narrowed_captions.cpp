@@ -37,11 +37,15 @@ int narrowedWidth(qreal width, int stretch) {
     return static_cast<int>(std::lround(width * stretch / 100.0));
 }
 
-// The focus frame the style rings a tick box's or radio button's caption with, around the
-// narrowed caption: asked for with the control widened by the caption's full width on the side
-// its caption runs to (so that nothing of it is cut off), then narrowed on that side.
-QRect focusAroundNarrowedCaption(const QAbstractButton& button, const QStyleOptionButton& option,
-                                 QStyle::SubElement focus, int stretch) {
+} // namespace
+
+// Around a narrowed caption, the frame is asked for with the control widened by the caption's
+// full width on the side its caption runs to (so that nothing of it is cut off), then narrowed on
+// that side.
+QRect focusAroundCaption(const QAbstractButton& button, const QStyleOptionButton& option,
+                         QStyle::SubElement focus, int stretch) {
+    if (stretch == 100)
+        return button.style()->subElementRect(focus, &option, &button);
     const int fullWidth = option.fontMetrics.horizontalAdvance(option.text);
     const bool rightToLeft = option.direction == Qt::RightToLeft;
     QStyleOptionButton widened = option;
@@ -54,8 +58,6 @@ QRect focusAroundNarrowedCaption(const QAbstractButton& button, const QStyleOpti
         ring.setRight(ring.right() - narrowing);
     return ring & option.rect;
 }
-
-} // namespace
 
 void NarrowedLabel::setCaptionStretch(int stretch) {
     stretch_ = stretch;
@@ -77,8 +79,14 @@ void NarrowedLabel::paintEvent(QPaintEvent* event) {
     const Qt::LayoutDirection direction =
         text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     const Qt::Alignment alignment = QStyle::visualAlignment(direction, this->alignment());
-    const int flags = int(alignment) | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
-                                                                     : Qt::TextForceRightToLeft);
+    int flags = int(alignment) | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                               : Qt::TextForceRightToLeft);
+    // A label tied to a field underlines its shortcut letter, as a label does.
+    if (buddy() && text().contains(QLatin1Char('&'))) {
+        flags |= Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
+            flags |= Qt::TextHideMnemonic;
+    }
     drawNarrowed(painter, place, alignment, stretch_, [&](const QRect& narrowedPlace) {
         style()->drawItemText(&painter, narrowedPlace, flags, palette(), isEnabled(), text(),
                               foregroundRole());
@@ -90,10 +98,10 @@ void paintNarrowedButton(QAbstractButton& button, const QStyleOptionButton& opti
     QStylePainter painter(&button);
     // The button as the style draws it without its caption (and, where the focus frame rings
     // the caption, without the frame); then the caption in its place, narrowed.
-    const bool focusAroundCaption = parts.focusAroundCaption != QStyle::SE_CustomBase;
+    const bool ringsCaption = parts.focusAroundCaption != QStyle::SE_CustomBase;
     QStyleOptionButton rest = option;
     rest.text.clear();
-    if (focusAroundCaption)
+    if (ringsCaption)
         rest.state &= ~QStyle::State_HasFocus;
     painter.drawControl(parts.whole, rest);
 
@@ -105,10 +113,10 @@ void paintNarrowedButton(QAbstractButton& button, const QStyleOptionButton& opti
                      painter.drawControl(parts.caption, caption);
                  });
 
-    if (focusAroundCaption && (option.state & QStyle::State_HasFocus)) {
+    if (ringsCaption && (option.state & QStyle::State_HasFocus)) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
-        focus.rect = focusAroundNarrowedCaption(button, option, parts.focusAroundCaption, stretch);
+        focus.rect = focusAroundCaption(button, option, parts.focusAroundCaption, stretch);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

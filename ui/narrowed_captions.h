@@ -42,7 +42,12 @@ struct ButtonParts {
 void paintNarrowedButton(QAbstractButton& button, const QStyleOptionButton& option,
                          const ButtonParts& parts, int stretch);
 
-template <class Button, const ButtonParts& parts> class NarrowedButton final : public Button {
+// The focus frame the style rings a tick box's or radio button's caption with, around the caption
+// as it is drawn at stretch.
+QRect focusAroundCaption(const QAbstractButton& button, const QStyleOptionButton& option,
+                         QStyle::SubElement focus, int stretch);
+
+template <class Button, const ButtonParts& parts> class NarrowedButton : public Button {
 public:
     using Button::Button;
     void setCaptionStretch(int stretch) {
@@ -50,6 +55,11 @@ public:
         this->update();
     }
     int drawnStretch() const { return stretch_; }
+    // Where the style's focus frame lies around the caption as drawn (tick boxes and radio
+    // buttons).
+    QRect captionFrame(const QStyleOptionButton& option) const {
+        return focusAroundCaption(*this, option, parts.focusAroundCaption, stretch_);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {

@@ -7,6 +7,8 @@
 #include "ui/black_panel.h"
 #include "ui/deferred_icon.h"
 #include "ui/error_guard.h"
+#include "ui/on_screen.h"
+#include "ui/own_colours.h"
 #include "ui/scaling.h"
 #include "ui/shown_path.h"
 #include "ui/text_codec.h"
@@ -44,9 +46,10 @@ private:
     int height_;
 };
 
+// A silver field with black text and a selection of its own; its scroll bars keep the desktop's.
 void paintSilver(QWidget* w) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, kSilver);
+    useOwnTextColours(p, kSilver, {QPalette::Base});
     w->setPalette(p);
 }
 
@@ -142,10 +145,11 @@ TForm2::TForm2(Dialogs& dialogs, const HostLayout& layout,
 
     ListBox1 = makeList(Panel1, scale, scale.rect(16, 8, 273, 241));
     ListBox2 = makeList(Panel1, scale, scale.rect(336, 8, 321, 241));
-    BitBtn1 = makeSaveButton(Panel1, scale, QStringLiteral("3dfx"), scale.rect(24, 254, 75, 24));
-    Button1 = makeButton(Panel1, QStringLiteral("Clear"), scale.rect(152, 253, 75, 25));
-    BitBtn2 = makeSaveButton(Panel1, scale, QStringLiteral("config"), scale.rect(456, 253, 75, 25));
-    Button2 = makeButton(Panel1, QStringLiteral("Clear"), scale.rect(544, 253, 75, 25));
+    BitBtn1 = makeSaveButton(Panel1, scale, QStringLiteral("&3dfx"), scale.rect(24, 254, 75, 24));
+    Button1 = makeButton(Panel1, QStringLiteral("C&lear"), scale.rect(152, 253, 75, 25));
+    BitBtn2 =
+        makeSaveButton(Panel1, scale, QStringLiteral("&config"), scale.rect(456, 253, 75, 25));
+    Button2 = makeButton(Panel1, QStringLiteral("C&lear"), scale.rect(544, 253, 75, 25));
 
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setGeometry(scale.rect(16, 280, 645, 128));
@@ -158,8 +162,8 @@ TForm2::TForm2(Dialogs& dialogs, const HostLayout& layout,
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     paintSilver(Memo1);
 
-    BitBtn3 = makeSaveButton(Panel1, scale, QStringLiteral("Alias"), scale.rect(280, 416, 75, 25));
-    Button3 = makeButton(Panel1, QStringLiteral("Clear"), scale.rect(368, 416, 75, 25));
+    BitBtn3 = makeSaveButton(Panel1, scale, QStringLiteral("&Alias"), scale.rect(280, 416, 75, 25));
+    Button3 = makeButton(Panel1, QStringLiteral("C&lear"), scale.rect(368, 416, 75, 25));
 
     // Enter on a list (which does not take it) presses the first save button.
     BitBtn1->setDefault(true);
@@ -176,6 +180,16 @@ TForm2::TForm2(Dialogs& dialogs, const HostLayout& layout,
 
     QWidget* tabOrder[] = {ListBox1, ListBox2, BitBtn1, Memo1,  BitBtn2,
                            BitBtn3,  Button1,  Button2, Button3};
+    const char* names[] = {"ListBox1", "ListBox2", "BitBtn1", "Memo1",  "BitBtn2",
+                           "BitBtn3",  "Button1",  "Button2", "Button3"};
+    // Named for the block they belong to: the three "Clear" buttons sound different.
+    const char* spoken[] = {"3dfx lines",  "config lines", "Save 3dfx",
+                            "Alias lines", "Save config",  "Save Alias",
+                            "Clear 3dfx",  "Clear config", "Clear Alias"};
+    for (std::size_t i = 0; i < std::size(tabOrder); ++i) {
+        tabOrder[i]->setObjectName(QLatin1String(names[i]));
+        tabOrder[i]->setAccessibleName(QLatin1String(spoken[i]));
+    }
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -197,6 +211,9 @@ void TForm2::showModal() {
         const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
         const Scale scale = Scale::forWidget(*this);
         move(origin + QPoint(scale.px(213), scale.px(215)));
+        // Its title bar and edges will be as the main window's.
+        keepOnScreen(*this, likelyFrame());
+        keepOnScreenOnceFramed(*this);
         placed_ = true;
     }
     if (focusOnClose_)

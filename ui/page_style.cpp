@@ -108,6 +108,27 @@ void PageStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+void PageStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control != CC_ScrollBar)
+        return;
+    // The thumb in a shade between the window colour and its text, under a light palette and a
+    // dark one alike; darker still under the mouse or while dragged.
+    const QRect thumb = proxy()->subControlRect(control, option, SC_ScrollBarSlider, widget);
+    if (thumb.width() < 3 || thumb.height() < 3)
+        return;
+    const bool active = (option->activeSubControls & SC_ScrollBarSlider) &&
+                        (option->state & (State_MouseOver | State_Sunken));
+    const QColor window = option->palette.color(QPalette::Window);
+    const QColor text = option->palette.color(QPalette::WindowText);
+    const int part = active ? 65 : 50; // of a hundred, the text's share
+    const auto mix = [part](int a, int b) { return (a * (100 - part) + b * part) / 100; };
+    painter->fillRect(thumb.adjusted(1, 1, -1, -1),
+                      QColor(mix(window.red(), text.red()), mix(window.green(), text.green()),
+                             mix(window.blue(), text.blue())));
+}
+
 void PageStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const {
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
@@ -122,8 +143,9 @@ void PageStyle::drawControl(ControlElement element, const QStyleOption* option, 
     }
     if (tab && element == CE_TabBarTabLabel) {
         // The caption centred between the edges and the padding, dark blue under the mouse or
-        // with the focus; with the focus a focus frame inside the caption's place, as the
-        // application's style draws it.
+        // with the focus; with the focus a focus frame, as the application's style draws it,
+        // inside the tab's edges and around the caption, in the padding (a frame inside the
+        // caption's own place cut its first and last letters).
         QStyleOptionTab label(*tab);
         label.rect =
             tabOutline(*tab).adjusted(1 + measures_.tabPadding, 1, -1 - measures_.tabPadding, 0);
@@ -137,12 +159,12 @@ void PageStyle::drawControl(ControlElement element, const QStyleOption* option, 
         proxy()->drawItemText(painter, label.rect, alignment, label.palette,
                               (tab->state & State_Enabled) != 0, tab->text, QPalette::WindowText);
         if (tab->state & State_HasFocus) {
-            const QRect& r = label.rect;
-            const int inset = 1 + proxy()->pixelMetric(PM_DefaultFrameWidth, &label, widget);
+            const int gap = std::max(1, measures_.tabPadding / 3);
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(label);
-            focus.rect = QRect(r.left() + 1 + inset, r.top() + inset, r.width() - 2 - 2 * inset,
-                               r.height() - 2 * inset);
+            // Tight above and below (a tab is little taller than its caption): from a pixel
+            // under the top edge down to the tab's foot.
+            focus.rect = tabOutline(*tab).adjusted(1 + gap, 2, -1 - gap, 0);
             proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
         }
         return;

@@ -3,9 +3,10 @@
 // instead of a style sheet (a style sheet restyles every control under it and looks its rules up
 // on every call): square tabs with a one-pixel grey edge and no bottom edge, the front tab lighter
 // and two pixels taller than the others, the tab under the mouse highlighted, a grey pane with a
-// one-pixel edge that holds the page with room around it, and the parts of a choice box (which
-// draws itself, see choice_box.h). Set on the page control, its tab bar and the choice boxes;
-// hints are the application style's, everything else the default style's.
+// one-pixel edge that holds the page with room around it, the parts of a choice box (which
+// draws itself, see choice_box.h) and a scroll thumb that stands out from its groove. Set on the
+// page control, its tab bar and the choice boxes; hints are the application style's, everything
+// else the default style's.
 #include <QColor>
 #include <QMargins>
 #include <QProxyStyle>
@@ -45,6 +46,8 @@ public:
                          const QWidget* widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 

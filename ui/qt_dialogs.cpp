@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -23,10 +25,27 @@ constexpr int kShownCharacters = 80;
 // QLineEdit sizes itself for 17 average characters; what it adds to them is its frame.
 constexpr int kSizingCharacters = 17;
 
+// A message box sizes itself for its text alone; a short message left the title bar too narrow
+// for the caption ("Setwrigh... Quake II"). It is made wide enough for the caption in a bold
+// title font, beside the window manager's icon and buttons.
+void widenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(box.font());
+    const int width =
+        QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
     // Messages carry file names; nothing in them is markup.
     box.setTextFormat(Qt::PlainText);
+    widenForTitle(box);
     box.exec();
 }
 
@@ -58,7 +77,8 @@ void QtDialogs::showReport(QWidget* parent, const QString& text) {
     auto* layout = new QVBoxLayout(&dialog);
     auto* view = new QPlainTextEdit(&dialog);
     view->setReadOnly(true);
-    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long line ("... was refused (...), reset to ...") wraps at the window's edge.
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     view->setPlainText(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -147,11 +167,12 @@ SaveChoice QtDialogs::askMergeOrReplace(QWidget* parent, const QString& fileName
                                    "the whole file?")
                         .arg(fileName),
                     QMessageBox::NoButton, parent);
-    QPushButton* keep = box.addButton(QStringLiteral("Keep my lines"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QStringLiteral("&Keep my lines"), QMessageBox::AcceptRole);
     QPushButton* replace =
-        box.addButton(QStringLiteral("Replace the file"), QMessageBox::DestructiveRole);
+        box.addButton(QStringLiteral("&Replace the file"), QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(keep);
+    widenForTitle(box);
     box.exec();
     if (box.clickedButton() == keep)
         return SaveChoice::Merge;

@@ -5,6 +5,7 @@
 #include "tests/support/temp_home.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace setwright {
@@ -113,6 +114,102 @@ TEST_F(GameLaunchersTest, ALauncherThatCannotBeWrittenIsReportedByName) {
         const std::string expected =
             "Cannot write the launcher " + (desktop() / "Q2startup by Tobrix.desktop").string();
         EXPECT_EQ(std::string(error.what()).substr(0, expected.size()), expected) << error.what();
+    }
+}
+
+// Every launcher written is one a desktop takes and starts: desktop-file-validate finds nothing
+// and the probe started by gio receives each value whole, in UTF-8, and never a second command.
+struct StartCase {
+    const char* name;
+    Arguments engine; // as the plan gives them (Windows-1252)
+    std::function<Arguments(const std::string& driveC)> received;
+};
+
+std::ostream& operator<<(std::ostream& os, const StartCase& c) {
+    return os << c.name;
+}
+
+class LaunchersThatStart : public GameLaunchersTest,
+                           public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(LaunchersThatStart, PassTheValidatorAndStartWithEveryValueWhole) {
+    fs::create_directories(hostPath(programHostLayout(), "c:\\g;quit"));
+    const fs::path probeFolder = root() / "100% sure";
+    fs::create_directories(probeFolder);
+    const fs::path probe = test::writeArgumentProbe(probeFolder);
+    // A "%" in the program's path as well: the launcher starts it through env.
+    const std::optional<GameCommand> game =
+        findGameCommand(programHostLayout(), probe.string(), "/usr/bin:/bin", "");
+    ASSERT_TRUE(game);
+    PlannedShortcut entry{ShortcutKind::ListenServer, "", GetParam().engine};
+    const GameLaunchers launchers(programHostLayout(), game);
+    // Made first (as a press that checks every launcher before it writes one), then written.
+    const std::optional<LauncherFile> made =
+        launchers.launcherFor(shortcut("Q2listenstartup by Tobrix"), entry, "c:\\quake2");
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(fs::exists(made->file));
+    launchers.writeBeside(shortcut("Q2listenstartup by Tobrix"), entry, "c:\\quake2");
+
+    const fs::path file = desktop() / "Q2listenstartup by Tobrix.desktop";
+    EXPECT_EQ(made->file, file);
+    EXPECT_EQ(test::readBytes(file), made->text);
+    const test::CommandResult validation =
+        test::runCommand("desktop-file-validate '" + file.string() + "'");
+    EXPECT_EQ(validation.exitCode, 0);
+    EXPECT_EQ(validation.output, "") << test::readBytes(file);
+    const test::ProbeRun run = test::launchAndReadProbe(file, probeFolder);
+    ASSERT_TRUE(run.started) << test::readBytes(file);
+    EXPECT_EQ(run.arguments, GetParam().received(driveC())) << test::readBytes(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaunchersThatStart,
+    ::testing::Values(
+        StartCase{"Windows1252HostName",
+                  {"+set", "hostname", "Caf\xE9 \x80"},
+                  [](const std::string&) {
+                      return Arguments{"+set", "hostname", "Caf\xC3\xA9 \xE2\x82\xAC"};
+                  }},
+        StartCase{"SemicolonInHostName",
+                  {"+set", "hostname", "\"x;set pwned yes\"", "+gamemap", "\"base1;quit\""},
+                  [](const std::string&) {
+                      return Arguments{"+set", "hostname", "\"x;set pwned yes\"", "+gamemap",
+                                       "\"base1;quit\""};
+                  }},
+        // An existing folder named with a ";" goes in quotes of its own, as its field's text.
+        StartCase{"SemicolonInFolder",
+                  {"+set", "basedir", "\"c:\\g;quit\""},
+                  [](const std::string& driveC) {
+                      return Arguments{"+set", "basedir", "\"" + driveC + "/g;quit\""};
+                  }},
+        StartCase{"PercentInValue",
+                  {"+set", "hostname", "100%", "+set", "maxclients", "%u"},
+                  [](const std::string&) {
+                      return Arguments{"+set", "hostname", "100%", "+set", "maxclients", "%u"};
+                  }}),
+    [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
+
+// A folder whose name on this computer no argument can carry (reached here through a link, as a
+// field's own text holding such a byte is refused before) is refused with the field's caption,
+// and nothing is written.
+TEST_F(GameLaunchersTest, AFolderNoArgumentCanCarryIsRefusedByItsField) {
+    const fs::path driveCFolder = home() / "drive_c";
+    for (const std::string name : {"q\x01x", "q\"x", "q\nx", "q\xE9x"}) {
+        fs::create_directories(driveCFolder / name);
+        fs::remove(driveCFolder / "odd");
+        fs::create_directory_symlink(driveCFolder / name, driveCFolder / "odd");
+        try {
+            launchers({"/usr/games/quake2"})
+                .writeBeside(shortcut("Q2startup by Tobrix"),
+                             {ShortcutKind::PlainStart, "", {"+set", "basedir", "c:\\odd"}},
+                             "c:\\nowhere");
+            ADD_FAILURE() << name << " was accepted";
+        } catch (const AppError& error) {
+            EXPECT_EQ(std::string(error.what()).find("\"Set game directory\" (Edit5, basedir)"),
+                      std::string(error.what()).find('"'))
+                << error.what();
+        }
+        EXPECT_FALSE(fs::exists(desktop() / "Q2startup by Tobrix.desktop")) << name;
     }
 }
 

@@ -84,5 +84,72 @@ TEST_F(GameProgramTest, ANamedProgramIsACommandInPathOrAFullPath) {
     }
 }
 
+// A launcher starts from another folder than the one the program was named in: a relative name or
+// PATH entry is found from the current folder and kept as the path from the root.
+TEST_F(GameProgramTest, ARelativeNameOrPathEntryIsKeptAsAPathFromTheRoot) {
+    const fs::path probe = program("r", "probe");
+    const fs::path yquake2 = program("a", "yquake2");
+    const fs::path before = fs::current_path();
+    fs::current_path(root());
+    struct Case {
+        std::string named;
+        std::string pathList;
+        fs::path found;
+    };
+    const Case cases[] = {
+        {"bin/r/probe", "", probe},     {"./bin/r/probe", "", root() / "." / "bin" / "r" / "probe"},
+        {"probe", "bin/r", probe},      {"", "bin/a", yquake2},
+        {"", "nowhere:bin/a", yquake2},
+    };
+    for (const Case& c : cases) {
+        const std::optional<GameCommand> command = find(c.named, c.pathList);
+        ASSERT_TRUE(command) << c.named << " in " << c.pathList;
+        ASSERT_EQ(command->words.size(), 1u);
+        EXPECT_TRUE(fs::path(command->words[0]).is_absolute()) << command->words[0];
+        EXPECT_EQ(command->words[0], c.found.string()) << c.named << " in " << c.pathList;
+    }
+    fs::current_path(before);
+}
+
+// A desktop looks the program up before it expands "%%": a program whose path holds a "%" is
+// started through env, which takes the path as an argument; one that env cannot take is refused.
+TEST_F(GameProgramTest, AProgramWithAPercentSignIsStartedThroughEnvOrRefused) {
+    const fs::path env = program("tools", "env");
+    const fs::path percent = program("100%", "probe");
+    EXPECT_EQ(find(percent.string(), bin("tools"))->words,
+              (std::vector<std::string>{env.string(), percent.string()}));
+    const fs::path equals = program("a%=b", "probe");
+    for (const auto& [named, pathList] :
+         {std::pair{equals.string(), bin("tools")}, std::pair{percent.string(), bin("none")}}) {
+        try {
+            find(named, pathList);
+            ADD_FAILURE() << named << " was accepted";
+        } catch (const AppError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "The game program " + named +
+                          " holds a \"%\" in its path, which no launcher can start: move it or "
+                          "name it through a link without one");
+        }
+    }
+}
+
+// A launcher's file is UTF-8 and holds no control character; a program whose name it cannot hold
+// is refused, not written.
+TEST_F(GameProgramTest, AProgramTheLauncherCannotNameIsRefused) {
+    const fs::path lineBreak = program("odd", "line\nbreak");
+    program("not utf-8 \xE9", "probe"); // found through PATH, in the host's bytes
+    for (const auto& [named, pathList] : {std::pair{lineBreak.string(), std::string()},
+                                          std::pair{std::string("probe"), bin("not utf-8 \xE9")}}) {
+        try {
+            find(named, pathList);
+            ADD_FAILURE() << named << " was accepted";
+        } catch (const AppError& error) {
+            EXPECT_NE(std::string(error.what()).find("which no launcher can start"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+}
+
 } // namespace
 } // namespace setwright

@@ -183,12 +183,15 @@ TEST(CliApp, NumbersUseTheGivenDecimalSeparator) {
 
     const CliRun point = run({"--set", "ComboBox10=2,5", "console"}, '.');
     EXPECT_EQ(point.status, kExitFailedCheck);
-    EXPECT_EQ(point.err, "'2,5' is not a valid floating point value.\n");
+    EXPECT_EQ(point.err,
+              "Set crosshair (ComboBox10): '2,5' is not a valid floating point value.\n");
     EXPECT_NE(point.out.find("\r\nSET Crosshair 2,5\r\n"), std::string::npos);
 
     const CliRun tooBig = run({"--set", "ComboBox10=3,5", "console"}, ',');
     EXPECT_EQ(tooBig.status, kExitFailedCheck);
-    EXPECT_EQ(tooBig.err, "You must enter a valid value\n");
+    // What the field takes is written with the separator the player types.
+    EXPECT_EQ(tooBig.err, "You must enter a valid value for Set crosshair (ComboBox10): a number "
+                          "from 0 to 3; \"3,5\" was reset to \"0\"\n");
     EXPECT_NE(tooBig.out.find("\r\nSET Crosshair 0\r\n"), std::string::npos);
 }
 

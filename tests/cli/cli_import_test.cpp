@@ -66,8 +66,11 @@ TEST_F(CliImport, UnplacedLinesAreWarningsAndFailedChecksCountAsFailures) {
         file("config.cfg", "set fov 100\nbind mouse1 +attack\nset crosshair 9\nexec alias.cfg\n");
     const CliRun r = run({"--import", config, "console"});
     EXPECT_EQ(r.status, kExitFailedCheck);
-    EXPECT_EQ(r.err, "setwright-cli: warning: " + config + ":2: skipped: bind mouse1 +attack\n" +
-                         config + ":3: ComboBox10: You must enter a valid value\n");
+    EXPECT_EQ(r.err,
+              "setwright-cli: warning: " + config + ":2: skipped: bind mouse1 +attack\n" + config +
+                  ":3: Set crosshair (ComboBox10) on the page \"quake2 console options\": \"9\" "
+                  "was refused (You must enter a valid value: a number from 0 to "
+                  "3), reset to \"0\"\n");
     EXPECT_NE(r.out.find("SET Fov 100\r\nSET Allowdownload"), std::string::npos);
     EXPECT_NE(r.out.find("SET Crosshair 0\r\n"), std::string::npos);
 

@@ -231,11 +231,19 @@ TEST_F(CliPlatformTest, AHiveTooDeepToHoldIsAnErrorNotACrash) {
 }
 
 TEST_F(CliPlatformTest, TheStartupListingCannotBeForgedByAFieldsText) {
-    Result result =
-        runCli("--set \"$(printf 'Edit4=q\\\\x\\n\\tlisten-server\\tforged')\" startup");
+    // A backslash is listed escaped, on the one line of its shortcut.
+    Result result = runCli("--set 'Edit4=q\\x\\n' startup");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find('\n'), result.output.size() - 1) << result.output; // one line
-    EXPECT_NE(result.output.find("q\\\\x\\n\\tlisten-server\\tforged"), std::string::npos)
+    EXPECT_NE(result.output.find("q\\\\x\\\\n"), std::string::npos) << result.output;
+    // A line break or a tab never reaches the game, nor the listing: the value is refused.
+    result = runCli("--set \"$(printf 'Edit4=q\\x\\n\\tlisten-server\\tforged')\" startup");
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_EQ(result.output.find('\n'), result.output.size() - 1) << result.output; // one line
+    EXPECT_EQ(result.output.rfind("The field \"Set Cd directory\" (Edit4, cddir) holds a line "
+                                  "break",
+                                  0),
+              0u)
         << result.output;
 }
 
@@ -266,6 +274,68 @@ TEST_F(CliPlatformTest, AFileSizeLimitEndsAWriteWithAnErrorAndNoTemporaryFile) {
     EXPECT_EQ(result.output, "Stream write error.\n");
     EXPECT_TRUE(fs::is_empty(folder));
 }
+
+// Values stored by hand in the hive that would carry a line break or another control byte into a
+// shortcut, a folder name or a launcher: refused with a message naming what holds it, nothing
+// written. The hive's own escapes ("\\r", "\\n") are how a hand or another program stores them.
+struct HostileStoredValue {
+    const char* name;
+    const char* key;
+    const char* value;
+    std::string storedText; // the REGEDIT4 string as it stands in the file
+    std::string message;    // how the error begins
+};
+
+std::ostream& operator<<(std::ostream& os, const HostileStoredValue& c) {
+    return os << c.name;
+}
+
+class HostileStoredValues : public CliPlatformTest,
+                            public ::testing::WithParamInterface<HostileStoredValue> {};
+
+TEST_P(HostileStoredValues, AreRefusedAndNothingIsWritten) {
+    ASSERT_EQ(runCli("startup --write").exitCode, 0); // the hive and the first shortcuts
+    fs::remove(desktop() / "Q2startup by Tobrix.lnk");
+    fs::remove(desktop() / "Q2startup by Tobrix.desktop");
+    const fs::path oddProgram = root() / "bin" / "odd\nprogram";
+    test::writeBytes(oddProgram, "#!/bin/sh\n");
+    fs::permissions(oddProgram, fs::perms::owner_all);
+    auto withRoot = [this](std::string text) {
+        for (std::size_t at = text.find("ROOT"); at != std::string::npos; at = text.find("ROOT"))
+            text.replace(at, 4, root().string());
+        return text;
+    };
+    std::string text = readBytes(hive());
+    text += std::string("\r\n[HKEY_CURRENT_USER\\") + GetParam().key + "]\r\n\"" +
+            GetParam().value + "\"=\"" + withRoot(GetParam().storedText) + "\"\r\n";
+    test::writeBytes(hive(), text);
+
+    const Result result = runCli("startup --write");
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_EQ(result.output.rfind(withRoot(GetParam().message), 0), 0u) << result.output;
+    EXPECT_FALSE(fs::exists(desktop() / "Q2startup by Tobrix.lnk"));
+    EXPECT_FALSE(fs::exists(desktop() / "Q2startup by Tobrix.desktop"));
+    EXPECT_FALSE(fs::exists(root() / "De\nsk"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileStoredValues,
+    ::testing::Values(
+        HostileStoredValue{"IconFileWithALineBreak", "tobrix\\tobrix", "fileico",
+                           "c:\\\\games\\\\Tobrix\\\\q2ico.ico\\r\\nX",
+                           "Shortcut icon file holds a line break or another control character"},
+        HostileStoredValue{"DesktopWithALineBreak",
+                           "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                           "Desktop", "ROOT/De\\nsk",
+                           "Cannot find the desktop folder ROOT/De\nsk: a file name cannot hold "
+                           "control characters"},
+        HostileStoredValue{"GameProgramWithALineBreak", "tobrix", "GameProgram",
+                           "ROOT/bin/odd\\nprogram",
+                           "The game program ROOT/bin/odd\nprogram has a name that is not UTF-8 "
+                           "text or holds a control character"}),
+    [](const ::testing::TestParamInfo<HostileStoredValue>& param) {
+        return std::string(param.param.name);
+    });
 
 } // namespace
 } // namespace setwright

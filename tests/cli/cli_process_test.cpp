@@ -106,7 +106,10 @@ TEST_F(CliProcess, GammaFollowsTheColourSelectedWhenTheBoxIsLeft) {
         run({"--tick", "RadioButton2", "--set", "ComboBox7=1.55", "--tick", "RadioButton1", "--set",
              "ComboBox7=2.5", "--set", "ComboBox1=6", "--set", "ComboBox9=2", "3dfx"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "You must enter a valid value\nYou must enter a valid value\n");
+    EXPECT_EQ(r.err, "You must enter a valid value for Set gamma correction (ComboBox7): a value "
+                     "from 1.00 to 2.00 (compared as text); \"2.5\" was reset to \"1.00\"\n"
+                     "You must enter a valid value for swap back/frontbuffer asap (ComboBox9): a "
+                     "value from 0 to 1 (compared as text); \"2\" was reset to \"0\"\n");
     std::vector<std::string> expected = kDefaultThreeDfx;
     expected[0] = "SET SST_GRXCLK=6";
     expected[7] = "SET FX_GLIDE_SWAPINTERVAL=0";
@@ -119,9 +122,13 @@ TEST_F(CliProcess, ConsoleWithChecksThatResetAndOneThatCannotRead) {
         run({"--set", "ComboBox16=gl_linear_mipmap_nearest ", "--set", "ComboBox11=90 ", "--set",
              "ComboBox25=", "--set", "ComboBox27=6", "console"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "You must enter a valid value\n"
-                     "'90 ' is not a valid integer value.\n"
-                     "You must enter a valid value\n");
+    EXPECT_EQ(r.err, "You must enter a valid value for Gl_texturemode (ComboBox16): one of "
+                     "gl_linear, gl_nearest, gl_linear_mipmap_linear, gl_linear_mipmap_nearest, "
+                     "gl_nearest_mipmap_nearest; \"gl_linear_mipmap_nearest \" was reset to "
+                     "\"gl_linear_mipmap_nearest\"\n"
+                     "Field of Vision (ComboBox11): '90 ' is not a valid integer value.\n"
+                     "You must enter a valid value for Mouse sensitivity (ComboBox27): a value "
+                     "from 1 to 55 (compared as text); \"6\" was reset to \"5.5\"\n");
     EXPECT_EQ(r.out, crlfLines({
                          "SET Gl_dynamic 1",
                          "SET Gl_ztrick 0",
@@ -229,8 +236,8 @@ TEST_F(CliProcess, StartupRefusesAValueTheGameCannotTakeAndNamesTheField) {
     const ProcessResult r = run({"--set", "ComboBox36=1", "--set", "edit9=My \"Q2\"", "startup"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "The field edit9 (hostname) holds a double quote, which the game cannot take "
-                     "on its command line.\n");
+    EXPECT_EQ(r.err, "The field \"Hostname\" (edit9, hostname) holds a double quote, which the "
+                     "game cannot take on its command line.\n");
 }
 
 TEST_F(CliProcess, EightBitLongAndEmptyTextsPassThroughUnchanged) {
@@ -257,7 +264,7 @@ TEST_F(CliProcess, EightBitLongAndEmptyTextsPassThroughUnchanged) {
 TEST_F(CliProcess, ConversionMessagesKeepTheBytesTheyQuote) {
     const ProcessResult r = run({"--set", "ComboBox21=\xE9", "console"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "'\xE9' is not a valid floating point value.\n");
+    EXPECT_EQ(r.err, "Gl_picmip (ComboBox21): '\xE9' is not a valid floating point value.\n");
     EXPECT_NE(r.out.find("\r\nSET Gl_picmip \xE9\r\n"), std::string::npos);
 }
 
@@ -281,7 +288,8 @@ TEST_F(CliProcess, WritesTheFileNamedWithDashO) {
     const ProcessResult r = run({"--set", "ComboBox6=100", "3dfx", "-o", path.string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "You must enter a valid value\n");
+    EXPECT_EQ(r.err, "You must enter a valid value for Screen refresh rate (ComboBox6): one of 60, "
+                     "120, 75, 85; \"100\" was reset to \"75\"\n");
     std::vector<std::string> expected = kDefaultThreeDfx;
     expected[5] = "SET SST_SCREENREFRESH=75";
     EXPECT_EQ(read(path), crlfLines(expected));

@@ -3,6 +3,7 @@
 #include "model/app_error.h"
 #include "model/option_values.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -321,16 +322,36 @@ std::string consoleValue(std::string_view argument) {
     return std::string(argument.substr(0, argument.find_first_of(" \t")));
 }
 
-TEST(StartupArguments, ValuesWithBlanksComeBackWholeThroughTheWindowsRules) {
+// The commands an engine's command buffer makes of a console line: a ";" or a line break ends a
+// command unless it stands inside double quotes.
+std::vector<std::string> bufferCommands(std::string_view line) {
+    std::vector<std::string> commands(1);
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && (c == ';' || c == '\n')) {
+            commands.emplace_back();
+            continue;
+        }
+        commands.back().push_back(c);
+    }
+    return commands;
+}
+
+TEST(StartupArguments, ValuesWithBlanksOrSemicolonsComeBackWholeThroughTheWindowsRules) {
     for (const std::string value :
          {"My Q2 Server", "c:\\Quake 2", "c:\\Quake 2\\", "c:\\Quake 2\\\\", "\\\\server\\q 2",
-          " lead", "trail ", "tab\there", "\xE9t\xE9 2", "Base1", "d:\\install\\data"}) {
+          " lead", "trail ", "\xE9t\xE9 2", "Base1", "d:\\install\\data", "x;set pwned yes",
+          "base1;quit", "20;quit", "c:\\g;quit", ";", "a;b c;"}) {
         const std::string argument = engineValueArgument("edit9", "hostname", value);
         const std::vector<std::string> argv =
             windowsArgv("+set hostname " + windowsCommandLineArgument(argument) + " +set x 1");
         ASSERT_EQ(argv.size(), 6u) << value;
         EXPECT_EQ(argv[2], argument) << value;
         EXPECT_EQ(consoleValue(argv[2]), value) << value;
+        // The engine rebuilds one console line of the command; the value stays inside it.
+        EXPECT_EQ(bufferCommands("set hostname " + argv[2]).size(), 1u) << value;
     }
 }
 
@@ -388,10 +409,16 @@ TEST(StartupPlan, EngineArgumentsAreTheWindowsLineReadBack) {
 }
 
 struct RefusalCase {
+    const char* name;
     const char* field;
+    const char* caption;
     const char* value;
     bool server; // the field goes only into the server shortcuts
 };
+
+std::ostream& operator<<(std::ostream& os, const RefusalCase& c) {
+    return os << c.name;
+}
 
 class RefusedValues : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -403,8 +430,10 @@ TEST_P(RefusedValues, AreRefusedWithAMessageNamingTheField) {
         planStartupShortcuts(options);
         ADD_FAILURE() << GetParam().field << " " << GetParam().value;
     } catch (const AppError& error) {
-        EXPECT_NE(std::string(error.what()).find(std::string("The field ") + GetParam().field),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(error.what())
+                .find(std::string("The field \"") + GetParam().caption + "\" (" + GetParam().field),
+            std::string::npos)
             << error.what();
     }
     // A plain start carries no server value, so only its own fields can stop it.
@@ -418,12 +447,109 @@ TEST_P(RefusedValues, AreRefusedWithAMessageNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedValues,
-    ::testing::Values(RefusalCase{"edit9", "My \"Q2\" Server", true},
-                      RefusalCase{"edit9", "Q2\"", true}, RefusalCase{"Edit5", "c:\\\"q2\"", false},
-                      RefusalCase{"Edit4", "d:\\\"", false}, RefusalCase{"Edit6", "1\"2", true},
-                      RefusalCase{"gamemap", "q2dm1+quit", true},
-                      RefusalCase{"gamemap", "q2dm1 -x", true}, RefusalCase{"gamemap", "-x", true},
-                      RefusalCase{"gamemap", "my\"map", true}));
+    ::testing::Values(
+        RefusalCase{"QuotedHostName", "edit9", "Hostname", "My \"Q2\" Server", true},
+        RefusalCase{"HostNameEndingInAQuote", "edit9", "Hostname", "Q2\"", true},
+        RefusalCase{"QuoteInGameFolder", "Edit5", "Set game directory", "c:\\\"q2\"", false},
+        RefusalCase{"QuoteInCdFolder", "Edit4", "Set Cd directory", "d:\\\"", false},
+        RefusalCase{"QuoteInMaxClients", "Edit6", "Max clients", "1\"2", true},
+        RefusalCase{"PlusInMap", "gamemap", "Set game map", "q2dm1+quit", true},
+        RefusalCase{"DashAfterBlankInMap", "gamemap", "Set game map", "q2dm1 -x", true},
+        RefusalCase{"DashFirstInMap", "gamemap", "Set game map", "-x", true},
+        RefusalCase{"QuoteInMap", "gamemap", "Set game map", "my\"map", true},
+        // A line break ends a console line even inside quotes; so does every control byte.
+        RefusalCase{"LineFeedInHostName", "edit9", "Hostname", "x\nset pwned yes", true},
+        RefusalCase{"CarriageReturnInHostName", "edit9", "Hostname", "x\rset pwned yes", true},
+        RefusalCase{"TabInHostName", "edit9", "Hostname", "tab\there", true},
+        RefusalCase{"LineBreakInMap", "gamemap", "Set game map", "base1\r\nquit", true},
+        RefusalCase{"LineFeedInTimeLimit", "Edit7", "Time limit", "20\nquit", true},
+        RefusalCase{"EscapeInFragLimit", "Edit8", "Frag limit", "100\x1B", true},
+        RefusalCase{"DeleteInGameFolder", "Edit5", "Set game directory", "c:\\q2\x7F", false},
+        RefusalCase{"LineFeedInCdFolder", "Edit4", "Set Cd directory", "d:\\\nquit", false}),
+    [](const ::testing::TestParamInfo<RefusalCase>& param) {
+        return std::string(param.param.name);
+    });
+
+// A ";" ends a command on the engine's console line: a value holding one goes in quotes of its
+// own, as one with a blank, in every shortcut that carries it; values without either keep their
+// bytes.
+TEST(StartupPlan, AValueWithASemicolonReachesTheGameAsOneQuotedValue) {
+    OptionValues options;
+    options.setText("ComboBox35", "1");
+    options.setText("edit9", "x;set pwned yes");
+    options.setText("gamemap", "base1;quit");
+    options.setText("Edit7", "20;quit");
+    options.setText("Edit5", "c:\\g;quit");
+    const std::vector<PlannedShortcut> plan = planStartupShortcuts(options);
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].arguments,
+              " +set vid_fullscreen 0  +set gl_mode 3 +set dedicated 1  +set cddir "
+              "d:\\install\\data +set basedir \\\"c:\\g;quit\\\" +dmflags 2059 +set maxclients 12 "
+              "+set timelimit \\\"20;quit\\\" +set fraglimit 100 +gamemap \\\"base1;quit\\\" "
+              "+set hostname \\\"x;set\" \"pwned\" \"yes\\\"");
+    EXPECT_EQ(windowsArgv(plan[0].arguments), plan[0].engineArguments);
+    for (const char* value :
+         {"\"c:\\g;quit\"", "\"20;quit\"", "\"base1;quit\"", "\"x;set pwned yes\""}) {
+        EXPECT_NE(std::find(plan[0].engineArguments.begin(), plan[0].engineArguments.end(), value),
+                  plan[0].engineArguments.end())
+            << value;
+    }
+}
+
+// The original engine splits its Windows command line at blanks and ignores the quoting, joins
+// the words with one blank, starts a command at each "+" that begins a word and reads the quotes
+// as they stand: a ";" must still stand inside them, or it would end the command there.
+std::vector<std::string> originalEngineCommands(std::string_view line) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t start = line.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+        words.emplace_back(line.substr(start, end - start));
+        at = end;
+    }
+    std::vector<std::string> commands;
+    for (const std::string& word : words) {
+        if (word.starts_with('+'))
+            commands.push_back(word.substr(1));
+        else if (!commands.empty())
+            commands.back() += " " + word;
+    }
+    return commands;
+}
+
+TEST(StartupArguments, TheOriginalEngineFindsASemicolonInsideQuotesToo) {
+    for (const std::string value : {"x;set pwned yes", "base1;quit", "20;quit", "c:\\g;quit",
+                                    "c:\\g;quit\\", ";", " a; b ", "a\\ b;c"}) {
+        const std::string line =
+            "+set hostname " +
+            windowsCommandLineArgument(engineValueArgument("edit9", "hostname", value)) +
+            " +set x 1";
+        // Every engine's own reading of the line still gives the value back whole.
+        const std::vector<std::string> argv = windowsArgv(line);
+        ASSERT_EQ(argv.size(), 6u) << line;
+        EXPECT_EQ(consoleValue(argv[2]), value) << line;
+        const std::vector<std::string> commands = originalEngineCommands(line);
+        ASSERT_EQ(commands.size(), 2u) << line;
+        EXPECT_EQ(bufferCommands(commands[0]).size(), 1u) << line;
+    }
+}
+
+// An engine that takes its arguments as they stand cannot keep a ";" inside one value.
+TEST(StartupArguments, TheRawFormRefusesWhatQuotesWouldHaveKept) {
+    EXPECT_EQ(engineRawValueArgument("edit9", "hostname", "My Q2 Server"), "My Q2 Server");
+    for (const char* value : {"x;quit", "a\"b", "a\nb"}) {
+        try {
+            engineRawValueArgument("edit9", "hostname", value);
+            ADD_FAILURE() << value;
+        } catch (const AppError& error) {
+            EXPECT_EQ(
+                std::string(error.what()).rfind("The field \"Hostname\" (edit9, hostname)", 0), 0u)
+                << error.what();
+        }
+    }
+}
 
 } // namespace
 } // namespace setwright

@@ -245,5 +245,24 @@ TEST_F(GammaFixture, OtherFieldsNeverTouchTheStore) {
     EXPECT_EQ(slots(), "||");
 }
 
+TEST(FieldChecks, SayWhatTheyAccept) {
+    const struct {
+        const char* field;
+        char separator;
+        const char* accepted;
+    } cases[] = {
+        {"ComboBox11", '.', "a whole number from 1 to 200"},
+        {"ComboBox10", '.', "a number from 0 to 3"},
+        {"ComboBox22", ',', "a value from 0.001 to 2.00 (compared as text)"},
+        {"ComboBox1", '.', "a value from 50 to 64 (compared as text)"},
+        {"ComboBox6", '.', "one of 60, 120, 75, 85"},
+    };
+    for (const auto& c : cases) {
+        const FieldCheck* check = findFieldCheck(c.field);
+        ASSERT_NE(check, nullptr) << c.field;
+        EXPECT_EQ(acceptedValues(*check, c.separator), c.accepted) << c.field;
+    }
+}
+
 } // namespace
 } // namespace setwright

@@ -3,10 +3,13 @@
 #include "platform/hive_registry.h"
 #include "tests/support/temp_home.h"
 
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -345,6 +348,67 @@ TEST_F(HiveRegistryTest, EveryChangeOfTheFileIsSeenByAnInstanceThatReadItBefore)
     EXPECT_TRUE(reader.setStringValue("edited", "c", "kept"));
     EXPECT_EQ(writer.readValue("edited", "b")->data, "by hand");
     EXPECT_EQ(writer.readValue("edited", "c")->data, "kept");
+}
+
+// A copy of the program stopped while it holds the lock (the kernel keeps a stopped process's
+// lock; it drops that of one that ended): the next change is refused after the bound with a
+// message naming the lock file, a read goes on without the lock, and nothing waits for ever.
+TEST_F(HiveRegistryTest, ALockHeldByAStoppedProcessIsReportedAfterTheBound) {
+    {
+        HiveRegistry registry(layout());
+        ASSERT_TRUE(registry.createKey("tobrix"));
+        ASSERT_TRUE(registry.setStringValue("tobrix", "GameProgram", "yquake2"));
+    }
+    const std::string before = readBytes(hive());
+    const std::filesystem::path lock = home() / "user.reg.lock";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const int fd = ::open(lock.c_str(), O_RDWR);
+        const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], &held, 1);
+        ::raise(SIGSTOP);
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+
+    // In a child of its own, which an alarm ends should a call wait on.
+    const pid_t user = fork();
+    ASSERT_GE(user, 0);
+    if (user == 0) {
+        ::alarm(30);
+        HiveRegistry registry(layout());
+        registry.setLockWait(std::chrono::milliseconds(1000));
+        int failures = 0;
+        failures += registry.readValue("tobrix", "GameProgram")->data != "yquake2";
+        try {
+            registry.setStringValue("tobrix", "GameProgram", "q2pro");
+            ++failures;
+        } catch (const AppError& error) {
+            failures += std::string(error.what()) !=
+                        "Cannot lock the registry file " + hive().string() + ": its lock file " +
+                            lock.string() +
+                            " has been held by another process for 1 seconds (a copy of the "
+                            "program that is stopped or hung); end that process and try again";
+        }
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(user, &status, 0), user);
+    ::kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readBytes(hive()), before);
+    // Once the holder is gone, the lock is free again.
+    HiveRegistry registry(layout());
+    EXPECT_TRUE(registry.setStringValue("tobrix", "GameProgram", "q2pro"));
 }
 
 } // namespace

@@ -63,7 +63,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "alias \"+flashlight\" \"cl_testlights 1\"\r\n"
                   "alias \"-flashlight\" \"cl_testlights 0\"\r\n\r\n\r\nbind w +wideangle\r\n",
                   "\r\nbind m qw\r\n",
-                  "alias mine \"say hi\"\r\n\r\nbind m qw\r\nbind w +wideangle\r\n"}));
+                  "alias mine \"say hi\"\r\n\r\nbind m qw\r\nbind w +wideangle\r\n"},
+        // A command of the player's own after the program's setting on one line stays, on a line
+        // of its own where the setting stood, after the block's settings.
+        MergeCase{
+            "ConsoleCommandAfterASetting", SavedFileKind::Console,
+            "bind x +attack\r\nset fov 100; exec mybinds.cfg\r\nset sensitivity 3;name P\n",
+            "set fov 110\r\nexec alias.cfg\r\n",
+            "bind x +attack\r\nset fov 110\r\nexec alias.cfg\r\nexec mybinds.cfg\r\nname P\n"},
+        MergeCase{"ConsoleCommandAfterTheLastLine", SavedFileKind::Console,
+                  "SET Fov 90;exec a.cfg;exec b.cfg", "set fov 110\r\n",
+                  "set fov 110\r\nexec a.cfg;exec b.cfg"},
+        // Inside double quotes a ";" is part of the value, and a comment runs no command.
+        MergeCase{"ConsoleSemicolonInQuotesOrComment", SavedFileKind::Console,
+                  "set fov \"100;x\"\r\n// notarget is a cheat command, not a setting: type "
+                  "notarget in the console to toggle it\r\n",
+                  "set fov 110\r\n", "set fov 110\r\n"},
+        MergeCase{"BatchCommandAfterASet", SavedFileKind::ThreeDfx,
+                  "@ECHO OFF\r\nSET SST_GRXCLK=50 & CALL MYDRV.BAT\r\n"
+                  "set fx_glide_swapinterval=1&&echo done\r\nWIN\r\n",
+                  kThreeDfxBlock,
+                  "@ECHO OFF\r\n" + kThreeDfxBlock + "CALL MYDRV.BAT\r\necho done\r\nWIN\r\n"},
+        // "^&" is a literal "&" of the value; a quoted one too.
+        MergeCase{"BatchEscapedAmpersand", SavedFileKind::ThreeDfx,
+                  "SET SST_GRXCLK=5^&7\r\nSET FX_GLIDE_SWAPINTERVAL=\"a&b\"\r\n", kThreeDfxBlock,
+                  kThreeDfxBlock}),
+    [](const ::testing::TestParamInfo<MergeCase>& param) { return std::string(param.param.name); });
 
 TEST(MergedFile, GameSpellingBlocksAreTheProgramsToo) {
     OptionValues options;
@@ -83,6 +108,11 @@ TEST(MergedFile, HoldsPlayerLinesOnlyWhenALineIsNeitherEmptyNorTheProgramsOwn) {
     EXPECT_FALSE(holdsPlayerLines("", SavedFileKind::Console));
     EXPECT_TRUE(holdsPlayerLines("SET Fov 90\r\nbind x +attack\r\n", SavedFileKind::Console));
     EXPECT_FALSE(holdsPlayerLines(std::string("PATH\0C", 6), SavedFileKind::ThreeDfx));
+    // A command of the player's own after a setting is a line to keep.
+    EXPECT_TRUE(holdsPlayerLines("set fov 100; exec mybinds.cfg\r\n", SavedFileKind::Console));
+    EXPECT_TRUE(
+        holdsPlayerLines("SET SST_GRXCLK=57 & CALL MYDRV.BAT\r\n", SavedFileKind::ThreeDfx));
+    EXPECT_FALSE(holdsPlayerLines("set fov \"1;0\"\r\n", SavedFileKind::Console));
 }
 
 TEST(MergedFile, RefusesAFileThatIsNotText) {

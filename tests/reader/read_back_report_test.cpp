@@ -71,5 +71,14 @@ TEST(ReadBackReport, AliasBlocksAreNamedByTheirTickBoxes) {
     EXPECT_EQ(report.find("CheckBox"), std::string::npos) << report;
 }
 
+TEST(ReadBackReport, AFieldOnItsPageCarriesItsCaptionControlAndPage) {
+    EXPECT_EQ(fieldOnItsPage("ComboBox11", SavedFileKind::Console),
+              "Field of Vision (ComboBox11) on the page \"quake2 console options\"");
+    EXPECT_EQ(fieldOnItsPage("SST_RGAMMA", SavedFileKind::ThreeDfx),
+              "Set gamma correction, Red (SST_RGAMMA) on the page \"3dfx\"");
+    EXPECT_EQ(fieldOnItsPage("ComboBox8", SavedFileKind::ThreeDfx),
+              "No splash screen (ComboBox8) on the page \"3dfx\"");
+}
+
 } // namespace
 } // namespace setwright

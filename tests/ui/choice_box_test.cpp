@@ -13,12 +13,33 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 using namespace setwright;
 using namespace setwright::test;
+
+namespace {
+
+double luminance(QRgb colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+           0.0722 * linear(qBlue(colour));
+}
+
+double contrastRatio(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
 
 class ChoiceBoxTest : public QObject {
     Q_OBJECT
@@ -42,6 +63,37 @@ private:
 
 private slots:
     void init() { run_ = std::make_unique<ProgramRun>(); }
+    // A long list's scroll thumb stands out from its groove: a contrast of 3 to 1 at least,
+    // measured on the drawn scroll bar.
+    void theScrollThumbCanBeSeen() {
+        QComboBox* box = focusedBox(QStringLiteral("ComboBox11"));
+        QVERIFY(box != nullptr && box->count() > box->maxVisibleItems());
+        box->showPopup();
+        QScrollBar* bar = box->view()->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        bar->setValue(bar->minimum());
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->value();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        option.subControls = QStyle::SC_All;
+        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                         QStyle::SC_ScrollBarSlider, bar);
+        const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                          QStyle::SC_ScrollBarAddPage, bar);
+        QVERIFY(!thumb.isEmpty() && !groove.isEmpty());
+        const QImage picture = bar->grab().toImage();
+        const double contrast =
+            contrastRatio(picture.pixel(thumb.center()), picture.pixel(groove.center()));
+        QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
+        box->hidePopup();
+    }
+
     void cleanup() { run_.reset(); }
 
     // The open list marks the choice the box shows, not the first item nor the last one picked.

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(form_->size(), QSize(scale.px(660), scale.px(430)));
         QCOMPARE(form_->minimumSize(), form_->maximumSize());
         QCOMPARE(form_->Memo1->geometry(), scale.rect(34, 130, 592, 248));
-        QCOMPARE(form_->Button1->text(), QStringLiteral("Ok"));
+        QCOMPARE(form_->Button1->text(), QStringLiteral("&Ok")); // "Ok", Alt+O
         QCOMPARE(form_->Image1->geometry(), scale.rect(1, 1, 658, 428));
         QVERIFY(!form_->isVisible());
 

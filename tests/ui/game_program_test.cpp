@@ -4,7 +4,9 @@
 // all brings.
 #include "actions/game_launchers.h"
 #include "actions/program_layout.h"
+#include "model/field_names.h"
 #include "platform/hive_registry.h"
+#include "platform/host_paths.h"
 #include "tests/support/desktop_launch.h"
 #include "tests/ui/test_support.h"
 #include "ui/animation/animate2.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -226,6 +229,23 @@ private slots:
         QCOMPARE(field()->text(), chosen);
         QCOMPARE(storedProgram(), stored(chosen));
         QCOMPARE(run_->dialogs().shown, QStringList());
+    }
+
+    // Naming no folder of its own (a command found in PATH), the field's dialog opens in the
+    // game folder where it exists, else in the home folder.
+    void theDialogStartsInTheGameFolderOrHome() {
+        form().PageControl1->setCurrentIndex(kCommandLinePage);
+        QVERIFY(!QFileInfo(field()->text()).isAbsolute());
+        const std::filesystem::path gameFolder =
+            hostPath(run_->windows().services.layout, form().options().text(field::gameFolder));
+        std::filesystem::remove_all(gameFolder);
+        QTest::mouseClick(form().Button7, Qt::LeftButton);
+        QCOMPARE(QDir(run_->dialogs().openRequests.back().initialFolder), QDir::home());
+
+        std::filesystem::create_directories(gameFolder);
+        QTest::mouseClick(form().Button7, Qt::LeftButton);
+        QCOMPARE(QDir(run_->dialogs().openRequests.back().initialFolder),
+                 QDir(QString::fromStdString(gameFolder.string())));
     }
 
     // Emptied, the field names no program again: the one found in PATH starts the game.

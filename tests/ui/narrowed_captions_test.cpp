@@ -24,6 +24,14 @@ using setwright::ui::TForm1;
 
 namespace {
 
+// A caption as it shows: a single "&" marks the shortcut letter, "&&" shows one.
+QString shownText(QString text) {
+    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0;
+         at = text.indexOf(QLatin1Char('&'), at + 1))
+        text.remove(at, 1);
+    return text;
+}
+
 // How a control draws its caption: the stretch and where its caption starts and runs to.
 struct DrawnCaption {
     int stretch = 100;
@@ -74,7 +82,8 @@ private:
             return {};
         const int stretch = button->drawnStretch();
         const qreal width =
-            QFontMetricsF(button->font()).horizontalAdvance(button->text()) * stretch / 100;
+            QFontMetricsF(button->font()).horizontalAdvance(shownText(button->text())) * stretch /
+            100;
         const QRect g = button->geometry();
         return {stretch, QRectF(g.center().x() - width / 2, g.top(), width, g.height()),
                 g.width() - 4};
@@ -138,7 +147,8 @@ private slots:
                                           .arg(caption.place.width())
                                           .arg(caption.room);
                 // Its text and font are its own: the narrowing is in the drawing only.
-                QCOMPARE(control->property("text").toString(), ui::fromAnsi(row.caption));
+                QCOMPARE(shownText(control->property("text").toString()),
+                         ui::fromAnsi(row.caption));
                 QCOMPARE(control->font().stretch(), QFont::AnyStretch);
                 QVERIFY2(caption.place.width() <= caption.room + 0.5, qPrintable(where));
                 narrowed += caption.stretch != 100;

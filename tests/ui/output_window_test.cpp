@@ -119,11 +119,12 @@ private slots:
         QVERIFY(form_->windowFlags().testFlag(Qt::Tool));
         QCOMPARE(form_->size(), QSize(scale.px(688), scale.px(443)));
         QCOMPARE(form_->minimumSize(), form_->maximumSize());
-        QCOMPARE(form_->BitBtn1->text(), QStringLiteral("3dfx"));
-        QCOMPARE(form_->BitBtn2->text(), QStringLiteral("config"));
-        QCOMPARE(form_->BitBtn3->text(), QStringLiteral("Alias"));
+        // The captions as they show, one letter of each underlined as its Alt shortcut.
+        QCOMPARE(form_->BitBtn1->text(), QStringLiteral("&3dfx"));
+        QCOMPARE(form_->BitBtn2->text(), QStringLiteral("&config"));
+        QCOMPARE(form_->BitBtn3->text(), QStringLiteral("&Alias"));
         QVERIFY(!form_->BitBtn1->icon().isNull());
-        QCOMPARE(form_->Button3->text(), QStringLiteral("Clear"));
+        QCOMPARE(form_->Button3->text(), QStringLiteral("C&lear"));
         QCOMPARE(form_->ListBox1->geometry(), scale.rect(16, 8, 273, 241));
         QCOMPARE(form_->Memo1->geometry(), scale.rect(16, 280, 645, 128));
         QVERIFY(form_->Memo1->isReadOnly());

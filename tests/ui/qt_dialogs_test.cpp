@@ -238,6 +238,23 @@ private slots:
         QCOMPARE(format, Qt::PlainText);
     }
 
+    // A short message leaves the caption room in the title bar (beside the window manager's icon
+    // and buttons), as the input box does.
+    void aShortMessageLeavesTheCaptionRoom() {
+        ModalAnswerer answers;
+        int boxWidth = 0;
+        int captionWidth = 0;
+        answers.when<QMessageBox>([&](QMessageBox* box) {
+            boxWidth = box->width();
+            captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialogs_.showPlainMessage(nullptr, QStringLiteral("Done"));
+        QVERIFY(!answers.missed);
+        QVERIFY2(boxWidth >= captionWidth + 120,
+                 qPrintable(QStringLiteral("%1 for %2").arg(boxWidth).arg(captionWidth)));
+    }
+
     // A read-back report of a long file (the game's own config.cfg has about 150 bind lines): the
     // window fits the screen, its Close button is on it, and the text scrolls.
     void aLongReportScrollsInsideAWindowThatFitsTheScreen() {
@@ -280,6 +297,27 @@ private slots:
                                                         .arg(screen.height())));
         QVERIFY(screen.contains(closeButton));
         QVERIFY(scrollRange > 0);
+    }
+
+    // A line wider than the report's window wraps at its edge instead of scrolling sideways.
+    void aReportsLongLinesWrap() {
+        const QString line =
+            QStringLiteral("  line 3: Field of Vision: \"400\" was refused (You must "
+                           "enter a valid value), reset to \"90\"");
+        ModalAnswerer answers;
+        QPlainTextEdit::LineWrapMode wrap = QPlainTextEdit::NoWrap;
+        int sideways = -1;
+        answers.when<QDialog>([&](QDialog* dialog) {
+            auto* view = dialog->findChild<QPlainTextEdit*>();
+            QVERIFY(view != nullptr);
+            wrap = view->lineWrapMode();
+            sideways = view->horizontalScrollBar()->maximum();
+            dialog->reject();
+        });
+        dialogs_.showReport(nullptr, QString(line).repeated(4));
+        QVERIFY(!answers.missed);
+        QCOMPARE(wrap, QPlainTextEdit::WidgetWidth);
+        QCOMPARE(sideways, 0);
     }
 
     void inputBoxGivesTheTypedTextOrItsDefault_data() {
