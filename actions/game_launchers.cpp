@@ -49,7 +49,8 @@ GameLaunchers::GameLaunchers(HostLayout layout, std::optional<GameCommand> game)
 
 std::optional<std::string> GameLaunchers::hostFolderArgument(std::string_view folderField,
                                                              std::string_view setting,
-                                                             std::string_view argument) const {
+                                                             std::string_view argument,
+                                                             bool rawValues) const {
     const std::string_view value = engineValue(argument);
     if (value.empty())
         return std::nullopt;
@@ -68,19 +69,22 @@ std::optional<std::string> GameLaunchers::hostFolderArgument(std::string_view fo
                        ") has a host name that is not UTF-8 text, which no launcher can carry");
     }
     // The host's name of the folder goes through the same rule as the field's own text: a ";" in
-    // it is quoted, a double quote or a control character is refused.
-    return engineValueArgument(folderField, setting,
-                               game_ && game_->throughWine ? wineDrivePath(text) : text);
+    // it is quoted (refused for an engine that takes its arguments raw), a double quote or a
+    // control character is refused.
+    const std::string shown = game_ && game_->throughWine ? wineDrivePath(text) : text;
+    return rawValues ? engineRawValueArgument(folderField, setting, shown)
+                     : engineValueArgument(folderField, setting, shown);
 }
 
 std::vector<std::string>
-GameLaunchers::launcherArguments(const std::vector<std::string>& engineArguments) const {
+GameLaunchers::launcherArguments(const std::vector<std::string>& engineArguments,
+                                 bool rawValues) const {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < engineArguments.size(); ++i) {
         if (engineArguments[i] == "+set" && i + 2 < engineArguments.size()) {
             if (std::optional<std::string_view> field = folderField(engineArguments[i + 1])) {
-                if (std::optional<std::string> folder =
-                        hostFolderArgument(*field, engineArguments[i + 1], engineArguments[i + 2]))
+                if (std::optional<std::string> folder = hostFolderArgument(
+                        *field, engineArguments[i + 1], engineArguments[i + 2], rawValues))
                     out.insert(out.end(), {"+set", engineArguments[i + 1], *folder});
                 i += 2;
                 continue;
@@ -102,7 +106,8 @@ std::optional<LauncherFile> GameLaunchers::launcherFor(std::string_view shortcut
     DesktopEntry launcher;
     launcher.name = shortcutName(file);
     launcher.command = game_->words;
-    const std::vector<std::string> arguments = launcherArguments(entry.engineArguments);
+    const std::vector<std::string> arguments =
+        launcherArguments(entry.engineArguments, entry.rawValues);
     launcher.command.insert(launcher.command.end(), arguments.begin(), arguments.end());
     std::error_code ec;
     const fs::path folder = hostPath(layout_, gameFolder);
@@ -118,6 +123,10 @@ void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShor
                                 std::string_view gameFolder) const {
     if (std::optional<LauncherFile> launcher = launcherFor(shortcutFile, entry, gameFolder))
         write(*launcher);
+}
+
+fs::path GameLaunchers::fileBeside(std::string_view shortcutFile) const {
+    return hostPath(layout_, shortcutFile).replace_extension(".desktop");
 }
 
 void GameLaunchers::write(const LauncherFile& launcher) {

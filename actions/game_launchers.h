@@ -17,10 +17,6 @@ namespace setwright {
 
 // The icon a launcher shows: the program's own, by its name towards the desktop.
 inline constexpr std::string_view launcherIconName = "org.setwright.Setwright";
-// Said once when shortcuts were planned but no game program could be found.
-inline constexpr std::string_view noGameProgramMessage =
-    "No launchers were written beside the shortcuts: no game program was found. Name one under "
-    "\"Game program\" on the page \"quake2 command line options\" (setwright-cli: --game-program).";
 
 // A launcher's file and its whole text (UTF-8).
 struct LauncherFile {
@@ -41,9 +37,10 @@ public:
     // the host folder it stands for (for the Windows game under Wine, as its Z: path; quoted and
     // refused as engineValueArgument does), and left out with its "+set" and name when no such
     // folder exists here. Everything else converted from Windows-1252 to UTF-8, as the launcher's
-    // file holds it.
-    std::vector<std::string>
-    launcherArguments(const std::vector<std::string>& engineArguments) const;
+    // file holds it. rawValues: the engine takes each argument as it stands, so a folder goes
+    // without quotes of its own (PlannedShortcut; refused as engineRawValueArgument does).
+    std::vector<std::string> launcherArguments(const std::vector<std::string>& engineArguments,
+                                               bool rawValues = false) const;
 
     // The launcher writeBeside() writes, made but not written: every check that can refuse it
     // (values, folders, the program's name) runs here, so a caller can make all of a press's
@@ -64,20 +61,25 @@ public:
     void writeBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
                      std::string_view gameFolder) const;
 
+    // The launcher file that belongs beside a shortcut file, written or not.
+    std::filesystem::path fileBeside(std::string_view shortcutFile) const;
+
 private:
     std::optional<std::string> hostFolderArgument(std::string_view folderField,
                                                   std::string_view setting,
-                                                  std::string_view argument) const;
+                                                  std::string_view argument, bool rawValues) const;
 
     HostLayout layout_;
     std::optional<GameCommand> game_;
 };
 
 // The launchers of this host: none on Windows; elsewhere with the game program found by
-// findGameCommand (which throws for a named program it cannot find).
+// findGameCommand (which throws for a named program it cannot find), the preferred program
+// (the chosen engine's) first when none is named.
 std::unique_ptr<GameLaunchers> launchersForThisHost(const HostLayout& layout,
                                                     std::string_view namedProgram,
                                                     std::string_view pathList,
-                                                    std::string_view gameFolder);
+                                                    std::string_view gameFolder,
+                                                    std::string_view preferredProgram = {});
 
 } // namespace setwright

@@ -41,7 +41,8 @@ std::vector<std::string> launcherWords(const fs::path& program, std::string_view
 } // namespace
 
 std::optional<GameCommand> findGameCommand(const HostLayout& layout, std::string_view named,
-                                           std::string_view pathList, std::string_view gameTarget) {
+                                           std::string_view pathList, std::string_view gameTarget,
+                                           std::string_view preferred) {
     if (!named.empty()) {
         const std::string hostName = hostPathFromAnsi(named).string();
         if (std::optional<std::filesystem::path> program = findProgram(hostName, pathList))
@@ -49,6 +50,9 @@ std::optional<GameCommand> findGameCommand(const HostLayout& layout, std::string
         throw AppError("Cannot find the game program '" + std::string(named) +
                        "' (a command in PATH or a full path)");
     }
+    if (!preferred.empty())
+        if (std::optional<std::filesystem::path> program = findProgram(preferred, pathList))
+            return GameCommand{{program->string()}, false};
     for (std::string_view name : nativeGameNames)
         if (std::optional<std::filesystem::path> program = findProgram(name, pathList))
             return GameCommand{launcherWords(*program, pathList), false};

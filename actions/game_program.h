@@ -25,11 +25,13 @@ struct GameCommand {
 };
 
 // named: the player's setting (Windows-1252; "" for none). pathList: the PATH the program was
-// started with. gameTarget: the game shortcut's target ("c:\quake2\quake2.exe").
+// started with. gameTarget: the game shortcut's target ("c:\quake2\quake2.exe"). preferred: the
+// program of the engine the player chose ("q2pro"), looked for in PATH before the others.
 // A named program that cannot be found throws AppError
 // "Cannot find the game program '<named>' (a command in PATH or a full path)"; without a name,
 // nothing when neither a native engine nor Wine with the game in place is found.
 std::optional<GameCommand> findGameCommand(const HostLayout& layout, std::string_view named,
-                                           std::string_view pathList, std::string_view gameTarget);
+                                           std::string_view pathList, std::string_view gameTarget,
+                                           std::string_view preferred = {});
 
 } // namespace setwright

@@ -4,7 +4,8 @@ namespace setwright {
 
 // Windows starts the shortcuts themselves.
 std::unique_ptr<GameLaunchers> launchersForThisHost(const HostLayout&, std::string_view,
-                                                    std::string_view, std::string_view) {
+                                                    std::string_view, std::string_view,
+                                                    std::string_view) {
     return nullptr;
 }
 

@@ -9,17 +9,16 @@
 namespace setwright {
 namespace {
 
-// A drive letter ("c:\...") or the current drive ("\...").
-bool namesDrivePath(std::string_view ansi) {
-    return startsWithDrive(ansi) || ansi.starts_with('\\');
-}
-
 // A typed drive path that goes through the host's drive: off Windows, where the drives are ours.
 bool typedOnOurDrive(const NamedFile& file) {
     return file.typed && namesDrivePath(file.ansi) && !kWindowsPathsAreHostPaths;
 }
 
 } // namespace
+
+bool namesDrivePath(std::string_view ansi) {
+    return startsWithDrive(ansi) || ansi.starts_with('\\');
+}
 
 std::filesystem::path hostFileOf(const HostLayout& layout, const NamedFile& file) {
     return typedOnOurDrive(file) ? hostPath(layout, file.ansi) : file.host;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace setwright {
 
@@ -23,6 +24,10 @@ struct NamedFile {
     // messages name it as the player knows it, "c:\quake2\config.cfg" for a file on a drive.
     std::optional<std::string> typed = std::nullopt;
 };
+
+// Whether a name in Windows-1252 is a drive path: a drive letter ("c:\...") or the current
+// drive ("\..."). Any other name is a host file, taken as typed.
+bool namesDrivePath(std::string_view ansi);
 
 // Where the file lies on this host.
 std::filesystem::path hostFileOf(const HostLayout& layout, const NamedFile& file);

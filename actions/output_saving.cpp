@@ -1,5 +1,6 @@
 #include "actions/output_saving.h"
 
+#include "actions/engine_folders.h"
 #include "model/app_error.h"
 #include "platform/host_paths.h"
 #include "platform/regular_file.h"
@@ -129,7 +130,13 @@ std::string backupName(std::string_view name) {
     return std::string(name) + ".bak";
 }
 
-fs::path saveDialogFolder(const HostLayout& layout, std::string_view gameFolder, bool inBaseq2) {
+fs::path saveDialogFolder(const HostLayout& layout, std::string_view gameFolder, bool inBaseq2,
+                          std::optional<GameEngine> engine) {
+    if (const std::optional<fs::path> own =
+            engine ? engineConfigFolder(*engine, layout) : std::nullopt) {
+        makeEngineConfigFolder(*own);
+        return *own;
+    }
     fs::path folder = hostPath(layout, gameFolder);
     std::error_code ec;
     if (inBaseq2 && fs::is_directory(folder / "baseq2", ec))

@@ -18,6 +18,7 @@
 // file picked on the host ends each message with its host path (ShownName's detail).
 #include "actions/merge_question.h"
 #include "actions/named_file.h"
+#include "model/game_engine.h"
 #include "reader/saved_file.h"
 
 #include <optional>
@@ -41,9 +42,11 @@ bool saveBlock(const HostLayout& layout, const NamedFile& file, std::optional<Sa
 // The backup's name: the file's name with ".bak" added ("autoexec.bat.bak").
 std::string backupName(std::string_view name);
 
-// The folder a save dialog opens in: the game folder (the text of Edit5) on this host; with
-// inBaseq2 its baseq2, where that exists.
+// The folder a save dialog opens in: for an engine with a folder of its own that it reads
+// first (engineConfigFolder), that folder, made when missing; otherwise the game folder (the text
+// of Edit5) on this host, with inBaseq2 its baseq2 where that exists.
 std::filesystem::path saveDialogFolder(const HostLayout& layout, std::string_view gameFolder,
-                                       bool inBaseq2);
+                                       bool inBaseq2,
+                                       std::optional<GameEngine> engine = std::nullopt);
 
 } // namespace setwright

@@ -50,6 +50,14 @@ void SettingsStore::setGameSpelling(bool on) {
     setProgramValue(gameSpellingValueName, on ? "1" : "0");
 }
 
+std::optional<GameEngine> SettingsStore::gameEngine() const {
+    return gameEngineFromKey(readStringOf(std::string(programKey), gameEngineValueName, ""));
+}
+
+void SettingsStore::setGameEngine(GameEngine engine) {
+    setProgramValue(gameEngineValueName, gameEngineKey(engine));
+}
+
 std::string SettingsStore::gameProgram() const {
     return readStringOf(std::string(programKey), gameProgramValueName, "");
 }

@@ -2,10 +2,12 @@
 // The program's settings in the registry: the program key "tobrix" under HKEY_CURRENT_USER and its
 // settings section "tobrix" holding the string values "filename" (clip path) and "fileico" (icon
 // path). The "Game spelling" choice and the game program are values of the program key itself
-// ("GameSpelling", "GameProgram"): the
+// ("GameSpelling", "GameEngine", "GameProgram"): the
 // settings section's presence means a completed first start, so nothing else may create it.
+#include "model/game_engine.h"
 #include "platform/registry.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,7 @@ inline constexpr std::string_view settingsSection = "tobrix";
 inline constexpr std::string_view clipValueName = "filename";
 inline constexpr std::string_view iconValueName = "fileico";
 inline constexpr std::string_view gameSpellingValueName = "GameSpelling";
+inline constexpr std::string_view gameEngineValueName = "GameEngine";
 inline constexpr std::string_view gameProgramValueName = "GameProgram";
 
 class SettingsStore {
@@ -40,6 +43,12 @@ public:
     bool gameSpelling() const;
     // Sets "GameSpelling" to "1" or "0" (AppError "Failed to set data for 'GameSpelling'").
     void setGameSpelling(bool on);
+    // The engine the outputs are written for: the value "GameEngine" holds its key ("id",
+    // "yamagi", "q2pro", in any letter case); nothing when missing or any other text. Other types
+    // throw as readString does.
+    std::optional<GameEngine> gameEngine() const;
+    // Sets "GameEngine" to the engine's key (AppError "Failed to set data for 'GameEngine'").
+    void setGameEngine(GameEngine engine);
     // The program that starts the game on this computer, as the player named it (a command found
     // in PATH or a full path); "" when none is named. A value of the program key, like
     // "GameSpelling"; other types throw as readString does.

@@ -2,6 +2,7 @@
 // buffer is saved.
 #include "actions/output_saving.h"
 #include "cli/commands.h"
+#include "generators/engine_profiles.h"
 #include "generators/generators.h"
 #include "generators/own_aliases.h"
 
@@ -17,13 +18,13 @@ int runThreeDfxCommand(CliContext& context) {
 }
 
 int runConsoleCommand(CliContext& context) {
-    makeConsoleBlock(context.options, context.buffers, context.consoleSpelling);
+    makeConsoleBlockFor(context.options, context.buffers, context.engine);
     emitOutput(context, listFileText(context.buffers.console()), SavedFileKind::Console);
     return 0;
 }
 
 int runAliasCommand(CliContext& context) {
-    makeAliasBlocks(context.options, context.buffers, context.consoleSpelling);
+    makeAliasBlocksFor(context.options, context.buffers, context.engine);
     // As "Ok" of the custom-alias window after "Save your alias".
     if (!context.ownAliases.empty() && !appendOwnAliases(context.ownAliases, context.buffers)) {
         context.err << "setwright-cli: warning: the own aliases were not added: like \"Ok\" of the "

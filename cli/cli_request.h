@@ -1,5 +1,7 @@
 #pragma once
 // What the command line asked for, after parsing and before anything runs.
+#include "model/game_engine.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,8 @@ struct CliRequest {
     bool help = false;
     // "--game-spelling": the console block under the names the game reads.
     bool gameSpelling = false;
+    // "--engine NAME": the engine the outputs are written for (implies game spelling).
+    std::optional<GameEngine> engine;
     // "--game-program PROGRAM": the launchers' game program for this run (Windows-1252).
     std::optional<std::string> gameProgram;
     std::vector<FieldAction> actions;     // in the order given

@@ -1,7 +1,8 @@
 #pragma once
 // The command table. Each command is one small function; adding a command means adding a row
 // (and its function) to cliCommands().
-#include "actions/program_services.h"
+#include "actions/app/program_services.h"
+#include "actions/stored_state.h"
 #include "cli/cli_request.h"
 #include "generators/console_settings.h"
 #include "generators/output_buffers.h"
@@ -28,13 +29,17 @@ struct CliContext {
     std::ostream& out;
     std::ostream& err;
     char decimalSeparator;
-    ConsoleSpelling consoleSpelling;
+    // The engine the outputs are written for: the one named, else id 3.21 in game spelling;
+    // nothing in the program's own spelling.
+    std::optional<GameEngine> engine;
     // The game program named for this run ("--game-program"), over the stored one.
     const std::optional<std::string>& gameProgram;
     // The player's own aliases read from alias files; "alias" adds them after the blocks.
     const std::string& ownAliases;
     // The layout, registry and shortcut writer, made once for the run.
     ProgramServices& services;
+    // What the run keeps on the registry (the settings store opened last).
+    StoredState& stored;
 
     bool hasFlag(std::string_view flag) const;
 };

@@ -4,6 +4,7 @@
 #include "cli/field_lookup.h"
 #include "generators/alias_block_table.h"
 #include "generators/console_settings.h"
+#include "generators/engine_profiles.h"
 #include "generators/startup_argument_names.h"
 #include "generators/three_dfx_settings.h"
 #include "model/field_captions.h"
@@ -33,6 +34,34 @@ std::string joined(const std::vector<std::string_view>& parts, std::string_view 
     return text;
 }
 
+// " (yamagi gl1_dynamic, q2pro none)": the engines that call a setting otherwise or lack it.
+std::string engineNames(std::string_view gameName,
+                        std::string_view (*nameIn)(const EngineProfile&, std::string_view)) {
+    std::string text;
+    for (const GameEngineName& engine : kGameEngines) {
+        const std::string_view name = nameIn(engineProfile(engine.engine), gameName);
+        if (name == gameName)
+            continue;
+        text += text.empty() ? " (" : ", ";
+        text += std::string(engine.key) + ' ' + std::string(name.empty() ? "none" : name);
+    }
+    return text.empty() ? text : text + ')';
+}
+
+std::string_view consoleNameIn(const EngineProfile& profile, std::string_view gameName) {
+    for (std::size_t i = 0; i < kConsoleSettings.size(); ++i)
+        if (kConsoleSettings[i].gameName == gameName)
+            return profile.settings[i].name;
+    return gameName;
+}
+
+std::string_view startupNameIn(const EngineProfile& profile, std::string_view gameName) {
+    for (const EngineStartupName& name : profile.startupNames)
+        if (name.gameName == gameName)
+            return name.engineName;
+    return gameName;
+}
+
 // What the field ends up as in the files or shortcuts the program writes.
 std::string writes(const FieldDefinition& field) {
     for (const ThreeDfxSetting& setting : kThreeDfxSettings) {
@@ -48,12 +77,14 @@ std::string writes(const FieldDefinition& field) {
             continue;
         std::string text = "console " + std::string(setting.programName);
         if (!setting.gameName.empty())
-            text += "/" + std::string(setting.gameName);
+            text +=
+                "/" + std::string(setting.gameName) + engineNames(setting.gameName, consoleNameIn);
         return text;
     }
     for (const StartupArgument& argument : kStartupArguments) {
         if (argument.field == field.name)
-            return "argument " + std::string(argument.written);
+            return "argument " + std::string(argument.written) +
+                   engineNames(argument.argument, startupNameIn);
     }
     for (const AliasBlock& block : aliasBlocks()) {
         if (block.tickBox == field.name)

@@ -51,7 +51,7 @@ bool isAction(const std::string& arg) {
 
 // Switches of the whole run, taken anywhere among the actions.
 bool isRunSwitch(const std::string& arg) {
-    return arg == "--game-spelling" || arg == "--game-program";
+    return arg == "--game-spelling" || arg == "--game-program" || arg == "--engine";
 }
 
 } // namespace
@@ -83,6 +83,13 @@ CliRequest parseCommandLine(const std::vector<std::string>& args,
         const std::string& value = args[i + 1];
         if (option == "--game-program") {
             request.gameProgram = value;
+        } else if (option == "--engine") {
+            request.engine = gameEngineFromKey(value);
+            if (!request.engine) {
+                throw UsageError("unknown engine '" + value + "'; the engines are " +
+                                 gameEngineKeyList());
+            }
+            request.gameSpelling = true;
         } else if (option == "--set") {
             request.actions.push_back(parseSet(value));
         } else if (option == "--import") {

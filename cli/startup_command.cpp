@@ -1,4 +1,5 @@
 // "startup": the shortcuts "Make startup icon" would write, one line per shortcut.
+#include "actions/engine_folders.h"
 #include "cli/commands.h"
 #include "cli/platform_commands.h"
 #include "generators/generators.h"
@@ -6,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace setwright::cli {
 
@@ -58,10 +60,12 @@ std::string escapedForListing(std::string_view text) {
 } // namespace
 
 int runStartupCommand(CliContext& context) {
-    if (context.hasFlag("--write"))
-        writeStartupShortcuts(context);
+    const std::vector<PlannedShortcut> plan =
+        context.hasFlag("--write")
+            ? writeStartupShortcuts(context)
+            : planStartupShortcutsFor(context.options, context.engine, context.services.layout);
     std::string text;
-    for (const PlannedShortcut& entry : planStartupShortcuts(context.options)) {
+    for (const PlannedShortcut& entry : plan) {
         text += kindName(entry.kind);
         text += '\t';
         text += escapedForListing(entry.arguments);

@@ -36,6 +36,9 @@ struct PlannedShortcut {
     // entry) quotes each of these in its own way. An empty value is an empty argument here and
     // nothing on the Windows command line.
     std::vector<std::string> engineArguments{};
+    // Whether a value with blanks goes as it stands, without quotes of its own: the engine takes
+    // each argument raw (Q2PRO).
+    bool rawValues = false;
     bool operator==(const PlannedShortcut&) const = default;
 };
 

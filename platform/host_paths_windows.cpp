@@ -4,6 +4,7 @@
 #include "platform/windows_text.h"
 
 #include <cstdlib>
+#include <shlobj.h>
 
 namespace setwright {
 namespace {
@@ -15,6 +16,16 @@ std::wstring environment(const wchar_t* name) {
     return value == nullptr ? std::wstring() : std::wstring(value);
 }
 
+// The user's Documents folder, where Yamagi Quake II keeps its files; empty when unknown.
+fs::path documentsFolder() {
+    PWSTR path = nullptr;
+    fs::path folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path)))
+        folder = fs::path(path);
+    CoTaskMemFree(path);
+    return folder;
+}
+
 } // namespace
 
 HostLayout HostLayout::fromEnvironment() {
@@ -23,6 +34,7 @@ HostLayout HostLayout::fromEnvironment() {
     if (home.empty())
         home = environment(L"LOCALAPPDATA") + L"\\setwright";
     layout.home = fs::path(home);
+    layout.userHome = documentsFolder();
     return layout;
 }
 

@@ -1,5 +1,6 @@
 #include "generators/alias_block_table.h"
 #include "generators/console_settings.h"
+#include "generators/engine_profiles.h"
 #include "generators/three_dfx_settings.h"
 #include "model/app_error.h"
 #include "model/ascii_text.h"
@@ -93,7 +94,16 @@ const ConsoleSetting* consoleSetting(std::string_view name) {
             return sameAsciiNoCase(name, setting.programName) ||
                    (!setting.gameName.empty() && sameAsciiNoCase(name, setting.gameName));
         });
-    return it == kConsoleSettings.end() ? nullptr : &*it;
+    if (it != kConsoleSettings.end())
+        return &*it;
+    // An engine's own name of a row ("gl1_dynamic").
+    for (const GameEngineName& engine : kGameEngines) {
+        const EngineProfile& profile = engineProfile(engine.engine);
+        for (std::size_t i = 0; i < kConsoleSettings.size(); ++i)
+            if (!profile.settings[i].name.empty() && name == profile.settings[i].name)
+                return &kConsoleSettings[i];
+    }
+    return nullptr;
 }
 
 // The game's own config.cfg quotes its values ("set fov "90""); the quotes are not the value.
@@ -195,6 +205,11 @@ std::size_t blockAt(const AliasBlock& block, const Lines& lines, std::size_t at,
         if (patternAt(patterns, lines, at, key))
             return patterns.size();
     }
+    // As an engine writes the block where it lacks a command of it.
+    for (const GameEngineName& engine : kGameEngines)
+        for (const EngineAliasBlock& own : engineProfile(engine.engine).aliasBlocks)
+            if (own.tickBox == block.tickBox && patternAt(own.lines, lines, at, key))
+                return own.lines.size();
     return 0;
 }
 
@@ -262,6 +277,13 @@ bool isProgramConsoleLine(std::string_view line) {
     const ConsoleLineKind kind = consoleLine(line).kind;
     if (kind == ConsoleLineKind::Setting || kind == ConsoleLineKind::End)
         return true;
+    // The notes and the list of what it ignores that an engine's block ends with.
+    for (const GameEngineName& engine : kGameEngines) {
+        const EngineProfile& profile = engineProfile(engine.engine);
+        if (line == ignoredSettingsLine(engine.engine) ||
+            std::find(profile.notes.begin(), profile.notes.end(), line) != profile.notes.end())
+            return true;
+    }
     // The comment game spelling writes in a row's place.
     return std::any_of(kConsoleSettings.begin(), kConsoleSettings.end(),
                        [line](const ConsoleSetting& setting) {

@@ -4,7 +4,8 @@
 // in main_window_handlers.cpp, the checks on leaving a field in main_window_field_checks.cpp.
 #include "ui/main_window.h"
 
-#include "actions/program_services.h"
+#include "actions/app/program_services.h"
+#include "actions/stored_state.h"
 #include "ui/animation/animate2.h"
 #include "ui/app_start.h"
 #include "ui/custom_alias_window.h"
@@ -61,13 +62,13 @@ public:
 
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, StartUp startUp,
-               QWidget* parent)
+TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, StoredState& stored,
+               StartUp startUp, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       PBShellLink1(services.shellLink), dialogs_(dialogs), gamma_(gamma), services_(services),
-      scale_(Scale::forWidget(*this).factor()) {
+      stored_(stored), scale_(Scale::forWidget(*this).factor()) {
     useStandInFonts();
     const Scale scale(scale_);
     setObjectName(QStringLiteral("Form1"));
@@ -143,7 +144,7 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, S
 }
 
 const std::string& TForm1::installFolder() const {
-    return services_.installFolder;
+    return stored_.installFolder();
 }
 
 TForm1::~TForm1() {
@@ -185,8 +186,11 @@ void TForm1::linkTabOrder() {
             if (row.tab >= 0)
                 rows.push_back(&row);
         std::ranges::sort(rows, {}, &ControlRow::tab);
-        for (const ControlRow* row : rows)
+        for (const ControlRow* row : rows) {
             chain.push_back(controls_.at(std::string(row->name)));
+            if (row->name == field::gameSpelling && ComboBox37 != nullptr)
+                chain.push_back(ComboBox37); // the engine, below the tick box
+        }
     }
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);

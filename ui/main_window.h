@@ -4,6 +4,7 @@
 // main_window.cpp (frame, pages, tab order), main_window_page_building.cpp (the controls),
 // main_window_handlers.cpp (buttons and start-up), main_window_field_checks.cpp (leave checks).
 #include "generators/console_settings.h"
+#include "model/game_engine.h"
 #include "model/gamma_store.h"
 #include "ui/dialogs.h"
 #include "ui/error_guard.h"
@@ -16,12 +17,15 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QCompleter;
 class QFrame;
 class QLabel;
@@ -33,6 +37,7 @@ class QTabWidget;
 namespace setwright {
 class PBShellLink;
 struct ProgramServices;
+class StoredState;
 } // namespace setwright
 
 namespace setwright::ui {
@@ -50,9 +55,9 @@ public:
     enum class StartUp { Run, Skip };
 
     // Builds the window and runs FormCreate (unless skipped). An error in FormCreate is shown and
-    // the window is still built. The services (layout, registry, shortcut writer, settings store)
-    // are the program's, made by main.
-    TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services,
+    // the window is still built. The services (layout, registry, shortcut writer) and the stored
+    // state (the settings store held, the install folder) are the program's, made by main.
+    TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, StoredState& stored,
            StartUp startUp = StartUp::Run, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -89,6 +94,7 @@ public:
     QPushButton* Button7 = nullptr;  // "…" beside the game program: the open dialog
     QLineEdit* Edit14 = nullptr;     // "Game program" on the command line page
     QCheckBox* CheckBox21 = nullptr; // "Game spelling" on the console page
+    QComboBox* ComboBox37 = nullptr; // the engine, below "Game spelling"
     ui::Animate2* Animate2 = nullptr;
     PBShellLink& PBShellLink1; // the program's shortcut writer
 
@@ -102,6 +108,8 @@ public:
     void Button7Click();
     // "Game spelling" ticked or unticked: the choice is stored at once.
     void CheckBox21Click();
+    // An engine chosen: stored at once ("GameEngine"), and "Game spelling" ticked with it.
+    void ComboBox37Change();
     // The game program edited: stored at once ("GameProgram"); empty, the default applies again.
     void Edit14Exit();
     // ComboBox1Exit ... ComboBox36Exit: the check of the named box.
@@ -126,6 +134,9 @@ private:
     void showDefaultGameProgram();
     // What the field names (as stored before its page is built), Windows-1252.
     std::string gameProgram() const;
+    // "Game spelling" and the game program as stored now, into their fields (or kept for them
+    // until their page is built).
+    void showStoredChoices();
     void linkTabOrder();
     const QPixmap& pageBackdrop(QSize size);
     void onFocusChanged(QWidget* old, QWidget* now);
@@ -137,6 +148,14 @@ private:
     // The spelling the console and alias blocks are written in: the tick box once its page is
     // built, the stored choice before.
     ConsoleSpelling consoleSpelling() const;
+    // The engine the outputs are written for: none in the program's spelling; in game spelling
+    // the one chosen (id 3.21 unless another is).
+    std::optional<GameEngine> gameEngine() const;
+    // ui/main_window_engine.cpp: the drop-down made beside the tick box, the stored choice read
+    // into it, and the list of what the engine ignores shown once a run.
+    void makeEngineChoiceBeside(QAbstractButton* gameSpellingBox);
+    void showStoredEngine();
+    void noteIgnoredSettings(GameEngine engine);
     // Runs a handler through the error display.
     // Messages of the start-up, before the window shows, are centred on the screen like the
     // start-up question: placed against a window not yet shown, they would sit at its corner.
@@ -147,6 +166,7 @@ private:
     Dialogs& dialogs_;
     GammaStore& gamma_;
     ProgramServices& services_;
+    StoredState& stored_;
     double scale_;
     // The look of the page control and the choice boxes; the page control owns it.
     QStyle* pageStyle_ = nullptr;
@@ -164,8 +184,10 @@ private:
     Qt::FocusReason lastFocusInReason_ = Qt::OtherFocusReason;
     QPointer<QAbstractButton> replayClick_;
 
-    bool gameSpellingAtStart_ = false; // as stored, for CheckBox21 when its page is built
-    std::string storedGameProgram_;    // as stored, for Edit14 when its page is built
+    bool gameSpellingAtStart_ = false;       // as stored, for CheckBox21 when its page is built
+    std::string storedGameProgram_;          // as stored, for Edit14 when its page is built
+    std::optional<GameEngine> storedEngine_; // as stored, for ComboBox37 when its page is built
+    std::set<GameEngine> ignoredShown_;      // engines whose ignored settings were shown
     QPointer<TForm2> form2_;
     QPointer<TForm3> form3_;
     std::unique_ptr<TForm2> ownForm2_; // built on first need when none was handed over

@@ -246,11 +246,12 @@ void TForm2::refreshViews() {
 }
 
 void TForm2::saveThrough(SaveDialogSettings& dialog, SavedFileKind kind, const std::string& text,
-                         bool inBaseq2) {
+                         bool inBaseq2, std::optional<GameEngine> engine) {
     // Marked to close before the dialog runs: the window closes whatever the save step does.
     setResult(QDialog::Accepted);
     guarded(this, dialogs_, [&] {
-        dialog.initialFolder = hostPathText(saveDialogFolder(layout_, gameFolderText_(), inBaseq2));
+        dialog.initialFolder =
+            hostPathText(saveDialogFolder(layout_, gameFolderText_(), inBaseq2, engine));
         const std::optional<QString> chosen = dialogs_.askSaveFileName(
             this, SaveRequest{dialog.title, dialog.defaultSuffix, dialog.fileName, dialog.filter,
                               dialog.initialFolder});
@@ -267,20 +268,21 @@ void TForm2::saveThrough(SaveDialogSettings& dialog, SavedFileKind kind, const s
 }
 
 void TForm2::BitBtn1Click() {
-    saveThrough(SaveDialog1, SavedFileKind::ThreeDfx, listFileText(buffers_.threeDfx()), false);
+    saveThrough(SaveDialog1, SavedFileKind::ThreeDfx, listFileText(buffers_.threeDfx()), false,
+                std::nullopt);
 }
 
 void TForm2::BitBtn2Click() {
     const std::string text = listFileText(buffers_.console());
     if (consoleSpelling_ == ConsoleSpelling::Game) {
-        saveThrough(gameSpellingConsoleDialog, SavedFileKind::Console, text, true);
+        saveThrough(gameSpellingConsoleDialog, SavedFileKind::Console, text, true, engine_);
     } else {
-        saveThrough(SaveDialog2, SavedFileKind::Console, text, false);
+        saveThrough(SaveDialog2, SavedFileKind::Console, text, false, std::nullopt);
     }
 }
 
 void TForm2::BitBtn3Click() {
-    saveThrough(SaveDialog3, SavedFileKind::Alias, buffers_.aliasText(), false);
+    saveThrough(SaveDialog3, SavedFileKind::Alias, buffers_.aliasText(), false, engine_);
 }
 
 void TForm2::Button1Click() {

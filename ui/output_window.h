@@ -4,6 +4,7 @@
 // window's "Make ..." buttons; it owns the buffers for the whole run.
 #include "generators/console_settings.h"
 #include "generators/output_buffers.h"
+#include "model/game_engine.h"
 #include "reader/saved_file.h"
 #include "ui/dialogs.h"
 
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QFrame;
@@ -54,6 +56,9 @@ public:
     // autoexec.cfg in the game folder's baseq2: the game runs that file at every start and never
     // rewrites it, while it rewrites config.cfg when it ends.
     void setConsoleSpelling(ConsoleSpelling spelling) { consoleSpelling_ = spelling; }
+    // The engine the console and alias buffers were last made for: "config" and "Alias" open
+    // in the folder it reads first (made then), where it has one of its own.
+    void setGameEngine(std::optional<GameEngine> engine) { engine_ = engine; }
 
     QFrame* Panel1;
     QListWidget* ListBox1;
@@ -85,9 +90,10 @@ protected:
 private:
     // Runs one save dialog and saves text to the chosen file (saveBlock); a file holding lines
     // of the player's own may keep them (the merge question). The window closes afterwards
-    // whatever happened. The dialog opens in the game folder, with inBaseq2 in its baseq2.
+    // whatever happened. The dialog opens in the game folder, with inBaseq2 in its baseq2, or
+    // in the folder of the engine's own where it has one (saveDialogFolder).
     void saveThrough(SaveDialogSettings& dialog, SavedFileKind kind, const std::string& text,
-                     bool inBaseq2);
+                     bool inBaseq2, std::optional<GameEngine> engine);
     void refreshViews();
 
     Dialogs& dialogs_;
@@ -95,6 +101,7 @@ private:
     std::function<std::string()> gameFolderText_;
     OutputBuffers buffers_;
     ConsoleSpelling consoleSpelling_ = ConsoleSpelling::Program;
+    std::optional<GameEngine> engine_;
     bool placed_ = false;
     QPointer<QWidget> focusOnClose_;
 };

@@ -1,6 +1,8 @@
+#include "actions/app/program_layout.h"
 #include "actions/game_launchers.h"
-#include "actions/program_layout.h"
+#include "generators/engine_profiles.h"
 #include "model/app_error.h"
+#include "model/option_values.h"
 #include "tests/support/desktop_launch.h"
 #include "tests/support/temp_home.h"
 
@@ -83,6 +85,61 @@ TEST_F(GameLaunchersTest, ALauncherStartsTheGameProgramWithEveryValueWhole) {
     EXPECT_EQ(run.arguments,
               (Arguments{"+set", "basedir", "\"" + driveC() + "/Quake 2\"", "+dmflags", "0", "+set",
                          "hostname", "\"My Q2 Server\"", "+gamemap", "base1"}));
+}
+
+// Each engine's plan through a launcher: Yamagi Quake II gets a value with blanks as one argument
+// with its own quotes, Q2PRO as one argument without them, the game folder alike.
+TEST_F(GameLaunchersTest, EachEngineGetsItsValuesAsItsCommandLineTakesThem) {
+    const fs::path probe = test::writeArgumentProbe(root());
+    OptionValues options;
+    options.setText("Edit5", "c:\\Quake 2");
+    options.setText("ComboBox36", "1");
+    options.setText("edit9", "My Q2 Server");
+    const auto folderExists = [](std::string_view folder) { return folder == "c:\\Quake 2"; };
+    const std::string quake2 = driveC() + "/Quake 2";
+    struct Case {
+        GameEngine engine;
+        Arguments arguments;
+    };
+    const Case cases[] = {
+        {GameEngine::Yamagi, {"+set",      "vid_fullscreen",
+                              "0",         "+set",
+                              "r_mode",    "3",
+                              "+set",      "deathmatch",
+                              "1",         "+set",
+                              "basedir",   "\"" + quake2 + "\"",
+                              "+dmflags",  "2059",
+                              "+set",      "maxclients",
+                              "12",        "+set",
+                              "timelimit", "20",
+                              "+set",      "fraglimit",
+                              "100",       "+gamemap",
+                              "Base1",     "+set",
+                              "hostname",  "\"My Q2 Server\""}},
+        {GameEngine::Q2pro, {"+set",        "vid_fullscreen",
+                             "0",           "+set",
+                             "deathmatch",  "1",
+                             "+set",        "basedir",
+                             quake2,        "+dmflags",
+                             "2059",        "+set",
+                             "maxclients",  "12",
+                             "+set",        "timelimit",
+                             "20",          "+set",
+                             "fraglimit",   "100",
+                             "+gamemap",    "Base1",
+                             "+set",        "hostname",
+                             "My Q2 Server"}},
+    };
+    for (const Case& c : cases) {
+        const PlannedShortcut entry =
+            planEngineStartupShortcuts(options, c.engine, folderExists).back();
+        launchers({probe.string()})
+            .writeBeside(shortcut("Q2listenstartup by Tobrix"), entry, "c:\\Quake 2");
+        const test::ProbeRun run =
+            test::launchAndReadProbe(desktop() / "Q2listenstartup by Tobrix.desktop", root());
+        ASSERT_TRUE(run.started);
+        EXPECT_EQ(run.arguments, c.arguments) << gameEngineKey(c.engine);
+    }
 }
 
 TEST_F(GameLaunchersTest, TheDedicatedServerRunsInATerminalAndAMissingGameFolderIsNoPath) {

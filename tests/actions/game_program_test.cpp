@@ -1,5 +1,5 @@
+#include "actions/app/program_layout.h"
 #include "actions/game_program.h"
-#include "actions/program_layout.h"
 #include "model/app_error.h"
 #include "tests/support/temp_home.h"
 
@@ -51,6 +51,24 @@ TEST_F(GameProgramTest, WithoutANameTheFirstNativeEngineInPathIsTaken) {
             EXPECT_FALSE(command->throughWine);
         }
     }
+}
+
+// The chosen engine's program comes before the others; a name the player gave before it.
+TEST_F(GameProgramTest, TheChosenEnginesProgramIsTakenFirst) {
+    const fs::path yquake2 = program("a", "yquake2");
+    const fs::path q2pro = program("c", "q2pro");
+    const fs::path mine = program("m", "mine");
+    const std::string pathList = bin("a") + ":" + bin("c") + ":" + bin("m");
+    const auto found = [&](std::string_view named, std::string_view preferred) {
+        return findGameCommand(programHostLayout(), named, pathList, "c:\\quake2\\quake2.exe",
+                               preferred)
+            ->words;
+    };
+    EXPECT_EQ(found("", "q2pro"), std::vector<std::string>{q2pro.string()});
+    EXPECT_EQ(found("", "yquake2"), std::vector<std::string>{yquake2.string()});
+    EXPECT_EQ(found("mine", "q2pro"), std::vector<std::string>{mine.string()});
+    // Not installed: the usual search.
+    EXPECT_EQ(found("", "absent"), std::vector<std::string>{yquake2.string()});
 }
 
 TEST_F(GameProgramTest, WithoutANativeEngineTheWindowsGameRunsThroughWine) {

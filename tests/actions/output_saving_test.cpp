@@ -1,6 +1,7 @@
+#include "actions/app/program_layout.h"
 #include "actions/output_saving.h"
-#include "actions/program_layout.h"
 #include "model/app_error.h"
+#include "tests/support/error_message.h"
 #include "tests/support/temp_home.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
+using test::messageOf;
 using test::readBytes;
 using test::writeBytes;
 using namespace std::string_literals;
@@ -43,14 +45,6 @@ NamedFile typedName(const std::string& path) {
 
 class OutputSavingTest : public test::TempHome {
 protected:
-    std::string messageOf(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const AppError& error) {
-            return error.what();
-        }
-        return "(no error)";
-    }
     // Replaces the file whole, as "-o FILE" does.
     bool save(const std::string& path, std::string_view text,
               SavedFileKind kind = SavedFileKind::Console) {
@@ -255,7 +249,7 @@ TEST_F(OutputSavingTest, PermissionsDecideWhatMayBeSaved) {
         int failures = 0;
         // The folder may not be written, the file may: it is rewritten in place.
         failures +=
-            messageOf([&] { save((folder / "writable.cfg").string(), "new"); }) != "(no error)";
+            messageOf([&] { save((folder / "writable.cfg").string(), "new"); }) != test::kNoError;
         const std::string readOnly = (folder / "read-only.cfg").string();
         failures += messageOf([&] { save(readOnly, "new"); }) != "Cannot create file " + readOnly;
         const std::string fresh = (folder / "new.cfg").string();

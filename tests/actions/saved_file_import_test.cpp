@@ -1,8 +1,8 @@
 // Importing a saved file, for the window and the command line alike: real files in a temporary
 // SETWRIGHT_HOME.
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "actions/saved_file_import.h"
-#include "model/app_error.h"
+#include "tests/support/error_message.h"
 #include "tests/support/temp_home.h"
 
 #include <functional>
@@ -39,12 +39,7 @@ protected:
             [this](std::string_view field, bool on) { values.setChecked(field, on); });
     }
     std::string messageOf(const NamedFile& file) {
-        try {
-            import(file);
-        } catch (const AppError& error) {
-            return error.what();
-        }
-        return "(no error)";
+        return test::messageOf([&] { import(file); });
     }
     OptionValues values;
     GammaStore gamma;

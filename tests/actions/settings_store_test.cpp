@@ -1,15 +1,20 @@
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "actions/settings_store.h"
 #include "model/app_error.h"
 #include "platform/hive_registry.h"
+#include "tests/support/error_message.h"
 #include "tests/support/temp_home.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace setwright {
 namespace {
 
+using test::messageOf;
 using test::readBytes;
 using test::writeBytes;
 
@@ -24,15 +29,6 @@ protected:
     void writeHive(const std::string& sectionLines) {
         writeBytes(hive(),
                    "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix\\tobrix]\r\n" + sectionLines);
-    }
-
-    static std::string messageOf(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const AppError& error) {
-            return error.what();
-        }
-        return "(no error)";
     }
 };
 
@@ -152,6 +148,31 @@ TEST_F(SettingsStoreTest, TheGameProgramIsAValueOfTheProgramKey) {
               "Invalid data type for 'GameProgram'");
     EXPECT_EQ(registry.deleteKeyTree("tobrix"), KeyDeletion::Deleted);
     EXPECT_EQ(SettingsStore(registry).gameProgram(), "");
+}
+
+// The engine is stored by its key beside "GameSpelling"; a text that names no engine reads as
+// none, and the value goes with the program key at "Partial Uninstall".
+TEST_F(SettingsStoreTest, TheGameEngineIsStoredByItsKey) {
+    HiveRegistry registry(programHostLayout());
+    SettingsStore store(registry);
+    EXPECT_EQ(store.gameEngine(), std::nullopt);
+    store.setGameEngine(GameEngine::Yamagi);
+    EXPECT_EQ(*registry.readValue("tobrix", "GameEngine"),
+              (RegistryValue{reg_type::string, "yamagi"}));
+    EXPECT_FALSE(store.sectionExists());
+    EXPECT_EQ(SettingsStore(registry).gameEngine(), GameEngine::Yamagi);
+    for (const auto& [text, engine] :
+         std::vector<std::pair<std::string, std::optional<GameEngine>>>{
+             {"Q2PRO", GameEngine::Q2pro},
+             {"id", GameEngine::Id321},
+             {"", std::nullopt},
+             {"id 3.21", std::nullopt},
+             {" q2pro", std::nullopt}}) {
+        ASSERT_TRUE(registry.setStringValue("tobrix", "GameEngine", text));
+        EXPECT_EQ(SettingsStore(registry).gameEngine(), engine) << text;
+    }
+    EXPECT_EQ(registry.deleteKeyTree("tobrix"), KeyDeletion::Deleted);
+    EXPECT_EQ(SettingsStore(registry).gameEngine(), std::nullopt);
 }
 
 TEST_F(SettingsStoreTest, GameSpellingReadsOnlyTheStringOneAsOn) {

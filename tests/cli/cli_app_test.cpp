@@ -2,7 +2,9 @@
 #include "cli/cli_app.h"
 #include "cli/decimal_separator.h"
 #include "model/option_catalogue.h"
+#include "platform/host_paths.h"
 #include "tests/cli/cli_test_support.h"
+#include "tests/support/shown_text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <new>
+#include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -27,6 +30,10 @@ struct UsageCase {
     std::vector<std::string> args;
     std::string named; // what the message must mention
 };
+
+void PrintTo(const UsageCase& c, std::ostream* out) {
+    *out << test::shownWords(c.args);
+}
 
 class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
 
@@ -61,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"--game-spelling"}, "no command"},
                       UsageCase{{"--game-spelling=1", "console"}, "'--game-spelling=1'"},
                       UsageCase{{"--set", "--game-spelling", "console"}, "NAME=TEXT"},
+                      UsageCase{{"--engine", "quake2", "console"},
+                                "unknown engine 'quake2'; the engines are id, yamagi, q2pro"},
+                      UsageCase{{"--engine"}, "--engine needs an argument"},
+                      UsageCase{{"console", "--engine", "id"}, "before the command"},
                       UsageCase{{"3dfx", "--merge"}, "--merge needs -o FILE"},
                       UsageCase{{"startup", "-o", "f", "--merge"},
                                 "unexpected argument '--merge'"}));
@@ -70,6 +81,10 @@ struct NameCase {
     std::vector<std::string> args;
     std::string expected; // a line the output holds
 };
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << test::shownWords(c.args);
+}
 
 class FieldNames : public ::testing::TestWithParam<NameCase> {};
 
@@ -121,19 +136,9 @@ TEST(CliApp, FieldsListsEveryFieldAsATableOrTabSeparated) {
     EXPECT_EQ(tsv.status, kExitOk) << tsv.err;
     EXPECT_EQ(tsv.out.substr(0, tsv.out.find('\n')),
               "NAME\tKIND\tPAGE\tCAPTION\tWRITES\tDEFAULT\tCHOICES\tCHECK");
-    for (const char* row :
-         {"\nComboBox11\tchoice\tquake2 console options\tField of Vision\tconsole Fov/fov\t90\t"
-          "10,20,30,40,50,60,70,80,90,100,110,120,130,140,150,160,170,180,190,200\t"
-          "whole number 1..200, else 90; types up to 3\n",
-          "\nComboBox1\tchoice\t3dfx\tClock setting\t3dfx SST_GRXCLK\t57\t",
-          "\nedit9\ttext\tquake2 command line options\tHostname\targument +set hostname\t"
-          "Hostname\t-\t-\n",
-          "\nCheckBox3\ttick\tAlias enhancements\tCL_testlights\talias block\tunticked\t-\t-\n",
-          "\nComboBox16\tchoice\tquake2 console options\tGl_texturemode\t"
-          "console GL_texturemode/gl_texturemode\t\"gl_linear_mipmap_nearest \"\t"}) {
-        EXPECT_NE(tsv.out.find(row), std::string::npos) << row;
-    }
-    // One line per field, and the header.
+    // Every field of the four pages: its kind, page, caption, what it writes, default (quoted
+    // where a blank ends it), its choices in the order offered, its check and typing limit.
+    EXPECT_EQ(tsv.out, readFile(std::filesystem::path(SETWRIGHT_FIELDS_TABLE)));
     EXPECT_EQ(static_cast<std::size_t>(std::count(tsv.out.begin(), tsv.out.end(), '\n')),
               optionCatalogue().size() + 1);
 
@@ -219,11 +224,20 @@ TEST(CliApp, GameSpellingAnywhereBeforeTheCommand) {
             first = r.out;
         EXPECT_EQ(r.out, first);
     }
-    // The other outputs are the same with or without it.
-    for (const char* command : {"3dfx", "alias", "startup"})
+    // It writes for id 3.21: the console block ends with what that engine ignores, the alias
+    // blocks are the game spelling's, the shortcuts carry the same pieces (one blank apart).
+    EXPECT_TRUE(first.ends_with("\r\n// not read by id 3.21 with its OpenGL renderer: gl_playermip "
+                                "scr_showturtle sw_waterwarp\r\n"))
+        << first;
+    EXPECT_EQ(run({"--game-spelling", "--set", "ComboBox11=110", "console"}).out,
+              run({"--set", "ComboBox11=110", "--engine", "ID", "console"}).out);
+    for (const char* command : {"3dfx", "alias"})
         EXPECT_EQ(run({"--game-spelling", "--tick", "CheckBox1", command}).out,
                   run({"--tick", "CheckBox1", command}).out)
             << command;
+    EXPECT_EQ(run({"--game-spelling", "startup"}).out,
+              "plain-start\t+set vid_fullscreen 0 +set gl_mode 3 +set cddir d:\\\\install\\\\data "
+              "+set basedir c:\\\\quake2\n");
 }
 
 // The README's example of the switch runs as written and does what the README says.
@@ -243,7 +257,7 @@ TEST(CliApp, TheReadmesGameSpellingExampleWorks) {
     EXPECT_EQ(r.status, kExitOk);
     for (const char* line : {"set gl_saturatelighting 0", "set allow_download 1", "set fov 110"})
         EXPECT_NE(r.out.find(std::string("\r\n") + line + "\r\n"), std::string::npos) << line;
-    EXPECT_TRUE(r.out.ends_with("\r\nexec alias.cfg\r\n"));
+    EXPECT_NE(r.out.find("\r\nexec alias.cfg\r\n"), std::string::npos);
 }
 
 TEST(CliApp, TheCLocaleUsesAFullStop) {
@@ -266,6 +280,30 @@ TEST_F(OutputFile, ReceivesTheBytesInsteadOfStandardOutput) {
 }
 
 // Flags of 0 (any team-play text but the three) still plan the plain start.
+// With an engine chosen, a console or alias file named without a folder goes where the engine
+// reads it first, the folder made; a name with a folder, and other commands, stay as typed.
+TEST_F(OutputFile, AnEnginesFilesGoToTheFolderItReadsFirst) {
+    if (kWindowsPathsAreHostPaths)
+        GTEST_SKIP() << "the engines' folders below HOME are those of Linux";
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    test::setEnvironment("HOME", (dir / "user").string());
+    const CliRun q2pro = run({"--engine", "q2pro", "console", "-o", "autoexec.cfg"});
+    EXPECT_EQ(q2pro.status, kExitOk) << q2pro.err;
+    EXPECT_EQ(test::readFile(dir / "user" / ".q2pro" / "baseq2" / "autoexec.cfg"),
+              run({"--engine", "q2pro", "console"}).out);
+    std::filesystem::create_directories(dir / "user" / ".yq2");
+    EXPECT_EQ(
+        run({"--engine", "yamagi", "--tick", "CheckBox18", "alias", "-o", "alias.cfg"}).status,
+        kExitOk);
+    EXPECT_NE(test::readFile(dir / "user" / ".yq2" / "baseq2" / "alias.cfg").find("alias \"qw\""),
+              std::string::npos);
+    const std::string typed = (dir / "mine.cfg").string();
+    EXPECT_EQ(run({"--engine", "q2pro", "console", "-o", typed}).status, kExitOk);
+    EXPECT_TRUE(std::filesystem::exists(typed));
+    test::setEnvironment("HOME", savedHome);
+}
+
 TEST_F(OutputFile, TheStartupListGoesToTheFile) {
     const auto path = dir / "plan.txt";
     const CliRun r = run({"--set", "ComboBox20=", "startup", "-o", path.string()});

@@ -185,6 +185,10 @@ TEST_F(CliProcess, ConsoleInGameSpelling) {
                          "set sensitivity 5.5",
                          "set sw_waterwarp 1",
                          "exec alias.cfg",
+                         "// gl_saturatelighting takes effect in single player only, sw_waterwarp "
+                         "with the software renderer only",
+                         "// not read by id 3.21 with its OpenGL renderer: gl_playermip "
+                         "scr_showturtle sw_waterwarp",
                      }));
 }
 

@@ -52,6 +52,8 @@ expect "" setwright-cli --tick fov
 expect "vid_fullscreen" setwright-cli --untick vid_
 expect "--format" setwright-cli --set fov=100 fields --f
 expect "table tsv" setwright-cli fields --format ""
+expect "q2pro" setwright-cli --engine q
+expect "--engine" setwright-cli --en
 expect "--write" setwright-cli startup --w
 expect "alias" setwright-cli --tick CheckBox1 al
 

@@ -1,3 +1,4 @@
+#include "generators/engine_profiles.h"
 #include "generators/generators.h"
 #include "model/app_error.h"
 #include "model/option_values.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace setwright {
 namespace {
@@ -100,6 +102,32 @@ TEST(MergedFile, GameSpellingBlocksAreTheProgramsToo) {
     EXPECT_TRUE(holdsPlayerLines(old, SavedFileKind::Alias));
     EXPECT_FALSE(holdsPlayerLines(game.aliasText(), SavedFileKind::Alias));
     EXPECT_EQ(mergedFileText(old, "\r\n", SavedFileKind::Alias), "bind k kick\r\n\r\n\r\n");
+}
+
+// An engine's blocks, its own names, notes and list of what it ignores included, are replaced
+// whole: merging twice gives what merging once gave.
+TEST(MergedFile, EngineBlocksAreTheProgramsToo) {
+    OptionValues options;
+    options.setChecked("CheckBox1", true);
+    options.setChecked("CheckBox3", true);
+    options.setChecked("CheckBox18", true);
+    for (const GameEngine engine : {GameEngine::Id321, GameEngine::Yamagi, GameEngine::Q2pro}) {
+        SCOPED_TRACE(std::string(gameEngineKey(engine)));
+        OutputBuffers buffers;
+        makeEngineConsoleBlock(options, buffers, engine);
+        std::string console;
+        for (const std::string& line : buffers.console())
+            console += line + "\r\n";
+        makeEngineAliasBlocks(options, buffers, engine);
+        for (const auto& [kind, block] :
+             {std::pair{SavedFileKind::Console, console},
+              // Without the empty line the alias text starts with, which merging adds each time.
+              std::pair{SavedFileKind::Alias, buffers.aliasText().substr(2)}}) {
+            EXPECT_FALSE(holdsPlayerLines(block, kind));
+            const std::string once = mergedFileText("bind k kick\r\n", block, kind);
+            EXPECT_EQ(mergedFileText(once, block, kind), once);
+        }
+    }
 }
 
 TEST(MergedFile, HoldsPlayerLinesOnlyWhenALineIsNeitherEmptyNorTheProgramsOwn) {

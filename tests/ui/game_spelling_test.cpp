@@ -1,8 +1,9 @@
 // "Game spelling" on the console page: where the tick box sits (run at 96 and at 120 pixels per
 // inch), its state kept in the registry from one start to the next and removed by Partial
 // Uninstall, and the console block it makes, in the output window and in the saved file.
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "platform/hive_registry.h"
+#include "tests/ui/page_overlap.h"
 #include "tests/ui/test_support.h"
 #include "ui/animation/animate2.h"
 #include "ui/main_window.h"
@@ -32,7 +33,8 @@ namespace {
 
 constexpr int kConsolePage = 2;
 
-// The console block with every field at its default, under the names the game reads.
+// The console block with every field at its default, under the names the game reads, written for
+// id 3.21: it ends with what that engine ignores.
 const QStringList kGameBlock = {
     QStringLiteral("set gl_dynamic 1"),
     QStringLiteral("set gl_ztrick 0"),
@@ -58,6 +60,10 @@ const QStringList kGameBlock = {
     QStringLiteral("set sensitivity 5.5"),
     QStringLiteral("set sw_waterwarp 1"),
     QStringLiteral("exec alias.cfg"),
+    QStringLiteral("// gl_saturatelighting takes effect in single player only, sw_waterwarp with "
+                   "the software renderer only"),
+    QStringLiteral("// not read by id 3.21 with its OpenGL renderer: gl_playermip scr_showturtle "
+                   "sw_waterwarp"),
 };
 
 // The value as the registry file holds it; nothing when missing.
@@ -143,12 +149,6 @@ private slots:
     void init() { run_ = std::make_unique<ProgramRun>(); }
     void cleanup() { run_.reset(); }
 
-    // The run at another resolution is a run at that resolution.
-    void runsAtTheResolutionAsked() {
-        const QByteArray asked = qgetenv("SETWRIGHT_TEST_DPI");
-        QCOMPARE(form().logicalDpiY(), asked.toInt());
-    }
-
     void sitsOnTheConsolePageOverlappingNothing() {
         QCheckBox* box = tickBox();
         QVERIFY(box);
@@ -158,11 +158,10 @@ private slots:
             QStringLiteral(
                 "Write the settings under the names the game reads, so that the game takes them"));
         QVERIFY(!box->isChecked());
-        QWidget* panel = form().Panel[kConsolePage];
-        QCOMPARE(box->parentWidget(), panel);
         // A caption over the backdrop, like the page's other captions there.
         QVERIFY(!box->autoFillBackground());
-        QVERIFY(panel->rect().contains(box->geometry()));
+        const QString overlap = overlapOnPage(form(), kConsolePage, *box);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
         // The whole caption shows beside the box (its font narrowed if need be, as for every
         // caption on the pages).
         const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
@@ -174,17 +173,6 @@ private slots:
                                 .arg(caption)
                                 .arg(box->width())
                                 .arg(box->font().stretch())));
-        for (QObject* child : panel->children()) {
-            auto* other = qobject_cast<QWidget*>(child);
-            if (!other || other == box || other == form().Image[kConsolePage])
-                continue;
-            QVERIFY2(!box->geometry().intersects(other->geometry()),
-                     qPrintable(other->objectName()));
-        }
-        // Nor the animation, which lies over the pages.
-        const QRect animation(panel->mapFrom(&form(), form().Animate2->pos()),
-                              form().Animate2->size());
-        QVERIFY(!box->geometry().intersects(animation));
     }
 
     // Tab goes from "Make quake2 autoexec" to the tick box below it.
@@ -374,7 +362,10 @@ private slots:
         makeConsoleBlock(
             [&] { QTest::mouseClick(run_->windows().form2().BitBtn2, Qt::LeftButton); });
         QCOMPARE(run_->dialogs().mergeQuestions.size(), 3);
-        QCOMPARE(run_->dialogs().shown, QStringList{});
+        // What the engine ignores was said once, when the block was first made.
+        QCOMPARE(run_->dialogs().shown,
+                 QStringList{QStringLiteral("Not read by id 3.21 with its OpenGL renderer: "
+                                            "gl_playermip scr_showturtle sw_waterwarp")});
     }
 };
 

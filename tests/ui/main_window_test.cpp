@@ -352,14 +352,13 @@ private slots:
     void tabOrderOfPages_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("console") << "ComboBox32"
-                                 << QStringList{
-                                        "ComboBox32", "ComboBox21", "ComboBox18", "ComboBox17",
-                                        "ComboBox15", "ComboBox12", "ComboBox13", "ComboBox14",
-                                        "ComboBox29", "ComboBox16", "ComboBox19", "ComboBox24",
-                                        "ComboBox22", "ComboBox23", "ComboBox30", "ComboBox26",
-                                        "ComboBox10", "ComboBox25", "ComboBox28", "ComboBox11",
-                                        "ComboBox31", "ComboBox27", "Button3",    "CheckBox21"};
+        QTest::newRow("console")
+            << "ComboBox32"
+            << QStringList{"ComboBox32", "ComboBox21", "ComboBox18", "ComboBox17", "ComboBox15",
+                           "ComboBox12", "ComboBox13", "ComboBox14", "ComboBox29", "ComboBox16",
+                           "ComboBox19", "ComboBox24", "ComboBox22", "ComboBox23", "ComboBox30",
+                           "ComboBox26", "ComboBox10", "ComboBox25", "ComboBox28", "ComboBox11",
+                           "ComboBox31", "ComboBox27", "Button3",    "CheckBox21", "ComboBox37"};
         QTest::newRow("alias") << "CheckBox1"
                                << QStringList{"CheckBox1",  "Edit1",  "CheckBox2",  "Edit2",
                                               "CheckBox3",  "Edit3",  "Button5",    "Button4",
