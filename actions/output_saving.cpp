@@ -126,6 +126,21 @@ bool saveBlock(const HostLayout& layout, const NamedFile& file, std::optional<Sa
     }
 }
 
+std::optional<NamedFile> inEngineFolder(const HostLayout& layout, const NamedFile& typed,
+                                        std::optional<GameEngine> engine,
+                                        std::optional<SavedFileKind> kind) {
+    if (!engine || (kind != SavedFileKind::Console && kind != SavedFileKind::Alias) ||
+        !typed.typed || typed.typed->find_first_of("/\\") != std::string::npos ||
+        namesDrivePath(typed.ansi))
+        return std::nullopt;
+    const std::optional<fs::path> folder = engineConfigFolder(*engine, layout);
+    if (!folder)
+        return std::nullopt;
+    makeEngineConfigFolder(*folder);
+    const fs::path path = *folder / *typed.typed;
+    return NamedFile{ansiFromHostPath(path), path, path.string()};
+}
+
 std::string backupName(std::string_view name) {
     return std::string(name) + ".bak";
 }

@@ -39,6 +39,13 @@ std::string listFileText(const std::vector<std::string>& items);
 bool saveBlock(const HostLayout& layout, const NamedFile& file, std::optional<SavedFileKind> kind,
                std::string_view text, MergeQuestion& question);
 
+// A console or alias file named on the command line without a folder, for an engine that reads
+// those files first from a folder of its own (engineConfigFolder): the same name in that folder,
+// the folder made when missing. Nothing for any other name, kind or engine.
+std::optional<NamedFile> inEngineFolder(const HostLayout& layout, const NamedFile& typed,
+                                        std::optional<GameEngine> engine,
+                                        std::optional<SavedFileKind> kind);
+
 // The backup's name: the file's name with ".bak" added ("autoexec.bat.bak").
 std::string backupName(std::string_view name);
 

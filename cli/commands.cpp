@@ -1,12 +1,8 @@
 #include "cli/commands.h"
 
-#include "actions/engine_folders.h"
-#include "actions/named_file.h"
 #include "cli/cli_app.h"
-#include "cli/locale_arguments.h"
 #include "cli/output_file.h"
 #include "model/app_error.h"
-#include "platform/host_paths.h"
 
 #include <algorithm>
 
@@ -78,33 +74,11 @@ const CliCommand* findCliCommand(std::string_view name) {
     return it == commands.end() ? nullptr : &*it;
 }
 
-namespace {
-
-// A console or alias file named without a folder goes where the chosen engine reads it first,
-// that folder made when missing; any other name stays as typed.
-std::optional<OutputFile> inEngineFolder(const CliContext& context,
-                                         std::optional<SavedFileKind> kind) {
-    const OutputFile& file = *context.outputFile;
-    if (!context.engine || (kind != SavedFileKind::Console && kind != SavedFileKind::Alias) ||
-        file.typed.find_first_of("/\\") != std::string::npos || namesDrivePath(file.ansi))
-        return std::nullopt;
-    const std::optional<std::filesystem::path> folder =
-        engineConfigFolder(*context.engine, context.services.layout);
-    if (!folder)
-        return std::nullopt;
-    makeEngineConfigFolder(*folder);
-    const std::filesystem::path path = *folder / file.typed;
-    return OutputFile{path.string(), ansiFromHostPath(path)};
-}
-
-} // namespace
-
 void emitOutput(const CliContext& context, std::string_view bytes,
                 std::optional<SavedFileKind> mergeAs) {
     if (context.outputFile) {
-        const std::optional<OutputFile> inFolder = inEngineFolder(context, mergeAs);
-        const OutputFile& file = inFolder ? *inFolder : *context.outputFile;
-        writeOutputFile(context.services.layout, file, bytes, mergeAs, context.hasFlag("--merge"));
+        writeOutputFile(context.services.layout, *context.outputFile, context.engine, bytes,
+                        mergeAs, context.hasFlag("--merge"));
         return;
     }
     context.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

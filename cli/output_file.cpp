@@ -20,11 +20,13 @@ private:
 
 } // namespace
 
-void writeOutputFile(const HostLayout& layout, const OutputFile& file, std::string_view bytes,
+void writeOutputFile(const HostLayout& layout, const OutputFile& file,
+                     std::optional<GameEngine> engine, std::string_view bytes,
                      std::optional<SavedFileKind> kind, bool merge) {
     MergeOption answer(merge);
-    saveBlock(layout, NamedFile{file.ansi, pathAsTyped(file.typed), file.typed}, kind, bytes,
-              answer);
+    const NamedFile typed{file.ansi, pathAsTyped(file.typed), file.typed};
+    const std::optional<NamedFile> inFolder = inEngineFolder(layout, typed, engine, kind);
+    saveBlock(layout, inFolder ? *inFolder : typed, kind, bytes, answer);
 }
 
 } // namespace setwright::cli
