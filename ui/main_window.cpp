@@ -17,6 +17,7 @@
 #include "ui/text_codec.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <exception>
 #include <filesystem>
 #include <memory>
