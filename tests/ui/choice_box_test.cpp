@@ -2,6 +2,7 @@
 // whole, and typing or pasting is held to the box's typing limit the way a Windows edit control
 // holds it. Run at 96 and at 120 pixels per inch.
 #include "model/option_catalogue.h"
+#include "tests/ui/contrast.h"
 #include "tests/ui/test_support.h"
 #include "ui/main_window.h"
 #include "ui/text_codec.h"
@@ -16,30 +17,10 @@
 #include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
-#include <cmath>
 #include <memory>
 
 using namespace setwright;
 using namespace setwright::test;
-
-namespace {
-
-double luminance(QRgb colour) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
-           0.0722 * linear(qBlue(colour));
-}
-
-double contrastRatio(QRgb a, QRgb b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
 
 class ChoiceBoxTest : public QObject {
     Q_OBJECT

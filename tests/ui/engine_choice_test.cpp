@@ -17,7 +17,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -62,24 +61,7 @@ private:
 
     // Presses the button; while the output window shows, runs whileShown, then closes it.
     void press(QPushButton* button, const std::function<void()>& whileShown) {
-        ui::TForm2& output = run_->windows().form2();
-        bool ran = false;
-        auto* poll = new QTimer(&form());
-        poll->setInterval(10);
-        connect(poll, &QTimer::timeout, poll, [&, poll] {
-            if (!output.isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            ran = true;
-            whileShown();
-            if (output.isVisible())
-                output.close();
-        });
-        poll->start();
-        QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY(ran);
-        QTRY_VERIFY(!output.isVisible());
+        pressWhileShown(*button, run_->windows().form2(), whileShown);
     }
 
 private slots:

@@ -1,6 +1,7 @@
 // The focus and the mouse show on the pages' own controls: a tick box, a radio button and a choice
 // box look different with the focus and under the mouse, the change measured as a contrast of at
 // least 3 to 1 between the pixels before and after.
+#include "tests/ui/contrast.h"
 #include "tests/ui/test_support.h"
 #include "ui/main_window.h"
 
@@ -11,27 +12,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
 
 using namespace setwright;
 using namespace setwright::test;
 
 namespace {
-
-double luminance(QRgb colour) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
-           0.0722 * linear(qBlue(colour));
-}
-
-double contrastRatio(QRgb a, QRgb b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The strongest change between two pictures of a control, pixel by pixel.
 double strongestChange(const QImage& before, const QImage& after) {

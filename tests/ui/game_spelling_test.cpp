@@ -21,7 +21,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,24 +107,7 @@ private:
     // unless whileShown did.
     void makeConsoleBlock(const std::function<void()>& whileShown) {
         form().PageControl1->setCurrentIndex(kConsolePage);
-        ui::TForm2& output = run_->windows().form2();
-        bool ran = false;
-        auto* poll = new QTimer(&form());
-        poll->setInterval(10);
-        connect(poll, &QTimer::timeout, poll, [&, poll] {
-            if (!output.isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            ran = true;
-            whileShown();
-            if (output.isVisible())
-                output.close();
-        });
-        poll->start();
-        QTest::mouseClick(form().Button3, Qt::LeftButton);
-        QTRY_VERIFY(ran);
-        QTRY_VERIFY(!output.isVisible());
+        pressWhileShown(*form().Button3, run_->windows().form2(), whileShown);
     }
 
     void setGameFolder(const QString& folder) {

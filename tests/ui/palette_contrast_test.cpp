@@ -3,6 +3,7 @@
 // measured on the drawn pixels (the colour most of the control's text area shows against the
 // pixel that differs most from it, a glyph's core).
 #include "generators/generators.h"
+#include "tests/ui/contrast.h"
 #include "tests/ui/test_support.h"
 #include "ui/custom_alias_window.h"
 #include "ui/main_window.h"
@@ -26,7 +27,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 using namespace setwright;
@@ -35,21 +35,6 @@ using namespace setwright::test;
 namespace {
 
 constexpr double kLeastContrast = 4.5;
-
-double linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double luminance(QRgb colour) {
-    return 0.2126 * linear(qRed(colour) / 255.0) + 0.7152 * linear(qGreen(colour) / 255.0) +
-           0.0722 * linear(qBlue(colour) / 255.0);
-}
-
-double contrastRatio(QRgb a, QRgb b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The background is the colour most pixels of the area show; the text, the pixel that stands
 // out from it the most.

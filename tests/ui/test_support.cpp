@@ -7,6 +7,7 @@
 #include "ui/main_window_pages.h"
 #include "ui/output_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -237,6 +238,27 @@ void closeWhenShown(QWidget& window) {
         }
     });
     timer->start();
+}
+
+void pressWhileShown(QAbstractButton& button, QWidget& window,
+                     const std::function<void()>& whileShown) {
+    bool ran = false;
+    auto* poll = new QTimer(&button);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        if (!window.isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        ran = true;
+        whileShown();
+        if (window.isVisible())
+            window.close();
+    });
+    poll->start();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTRY_VERIFY(ran);
+    QTRY_VERIFY(!window.isVisible());
 }
 
 } // namespace setwright::test

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string_view>
 
+class QAbstractButton;
+
 namespace setwright::ui {
 class TForm1;
 class TForm2;
@@ -144,5 +146,10 @@ int pageOf(std::string_view control);
 
 // Closes the window (the output window) as soon as it is shown; gives up after five seconds.
 void closeWhenShown(QWidget& window);
+
+// Clicks the button; once the window (the output window) shows, runs whileShown, then closes the
+// window unless whileShown did. Fails the test unless the window showed and is closed again.
+void pressWhileShown(QAbstractButton& button, QWidget& window,
+                     const std::function<void()>& whileShown);
 
 } // namespace setwright::test
