@@ -4,13 +4,9 @@ namespace setwright {
 
 namespace {
 
-constexpr AliasLine fixed(std::string_view text) {
-    return {text, false, {}};
-}
-constexpr AliasLine keyed(std::string_view head, std::string_view tail) {
-    return {head, true, tail};
-}
-constexpr AliasLine kEmptyLine = fixed("");
+using alias_line::fixed;
+using alias_line::kEmptyLine;
+using alias_line::keyed;
 
 } // namespace
 

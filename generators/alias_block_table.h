@@ -16,6 +16,17 @@ struct AliasLine {
     std::string_view tail = {};
 };
 
+// The tables' lines: fixed text, text with the key, an empty line.
+namespace alias_line {
+constexpr AliasLine fixed(std::string_view text) {
+    return {text, false, {}};
+}
+constexpr AliasLine keyed(std::string_view head, std::string_view tail) {
+    return {head, true, tail};
+}
+inline constexpr AliasLine kEmptyLine = fixed("");
+} // namespace alias_line
+
 struct AliasBlock {
     std::string_view tickBox;
     std::string_view keyField;

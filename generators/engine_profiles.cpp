@@ -23,13 +23,20 @@ constexpr EngineSetting otherRenderer(std::string_view name, std::string_view re
 constexpr EngineSetting kAbsent = {{}, SettingReach::Absent};
 constexpr EngineSetting kNotarget = {{}, SettingReach::NotASetting};
 
-constexpr AliasLine fixed(std::string_view text) {
-    return {text, false, {}};
+using alias_line::fixed;
+using alias_line::kEmptyLine;
+using alias_line::keyed;
+
+// The block's lines as the game spelling writes them, after a comment of the engine's.
+std::vector<AliasLine> commentedGameBlock(std::string_view comment, std::string_view tickBox) {
+    std::vector<AliasLine> lines = {fixed(comment)};
+    for (const AliasBlock& block : aliasBlocks())
+        if (block.tickBox == tickBox) {
+            const std::vector<AliasLine>& usual = block.linesFor(ConsoleSpelling::Game);
+            lines.insert(lines.end(), usual.begin(), usual.end());
+        }
+    return lines;
 }
-constexpr AliasLine keyed(std::string_view head, std::string_view tail) {
-    return {head, true, tail};
-}
-constexpr AliasLine kEmptyLine = fixed("");
 
 // Rows in the order of kConsoleSettings: gl_dynamic, gl_ztrick, gl_skymip, gl_flashblend,
 // gl_polyblend, gl_playermip, gl_saturatelighting, gl_picmip, gl_texturemode, fov,
@@ -150,17 +157,8 @@ EngineProfile q2proProfile() {
         "not read by Q2PRO",
         {"// cl_maxfps is the packet rate here, from 10 to 125"},
         {{"CheckBox1",
-          {
-              fixed("// online, Q2PRO protects cl_pitchspeed, which this jump changes"),
-              keyed("bind ", " +rj"),
-              fixed(R"(alias +rj "rj1;rj2")"),
-              fixed(R"(alias rj1 "set rj_cl_pitchspeed $cl_pitchspeed;set cl_pitchspeed 100000;)"
-                    R"(wait;+lookdown;wait;-lookdown;set cl_pitchspeed $rj_cl_pitchspeed")"),
-              fixed(R"(alias rj2 "set rj_hand $hand;hand 2;+moveup;+attack;echo Rocket Jump")"),
-              fixed(R"(alias -rj "-attack;-moveup;set hand $rj_hand;centerview")"),
-              kEmptyLine,
-              kEmptyLine,
-          }},
+          commentedGameBlock("// online, Q2PRO protects cl_pitchspeed, which this jump changes",
+                             "CheckBox1")},
          // Only Q2PRO's debug builds have cl_testlights: the block would bind a dead key.
          {"CheckBox3",
           {
