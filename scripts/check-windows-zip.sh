@@ -8,9 +8,8 @@
 # Usage: scripts/check-windows-zip.sh ZIP CLOSE-WINDOW.EXE WORK-FOLDER   (on a display: xvfb-run)
 set -eu
 zip=$(realpath "$1") closer=$(realpath "$2") work=$3
-[ -n "${WINEPREFIX:-}" ] || { echo "WINEPREFIX is not set: this check changes the Wine prefix" >&2; exit 2; }
-fails=0
-fail() { echo "FAIL: $*" >&2; fails=$((fails + 1)); }
+# shellcheck source=scripts/wine_session.sh
+. "$(dirname "$0")/wine_session.sh"
 for name in $(env | sed -n 's/^\(\(WINE\)\{0,1\}QT_[A-Za-z0-9_]*\)=.*/\1/p'); do unset "$name"; done
 export WINEPATH=''
 
@@ -20,19 +19,8 @@ mkdir -p "$work"
 folder=$(echo "$work"/setwright-*-windows-x86_64)
 [ -f "$folder/setwright.exe" ] || { echo "FAIL: no setwright.exe in the zip's folder" >&2; exit 1; }
 
-# Wine's desktop belongs to the X display of the wineserver's first program (as in
-# tests/platform/windows/window_under_wine.sh); a fresh one without a display is left at the end.
-restart_wineserver() {
-    wineserver -k >/dev/null 2>&1 || true
-    wineserver -w >/dev/null 2>&1 || true
-    wineserver -p >/dev/null 2>&1 </dev/null
-    wine wineboot >/dev/null 2>&1 </dev/null
-}
-restart_wineserver
-trap 'DISPLAY= restart_wineserver' EXIT
-
-wine reg delete 'HKCU\tobrix' /f >/dev/null 2>&1 || true
-rm -rf "$WINEPREFIX/drive_c/games/Tobrix"
+use_wineserver_of_this_display
+forget_earlier_starts "$WINEPREFIX/drive_c/games/Tobrix"
 timeout 120 wine "$folder/setwright.exe" --quit-after-first-paint </dev/null >"$work/first-start.log" 2>&1 &
 program=$!
 wine "$closer" "Install location" 60 </dev/null || fail "first start: no question asked"

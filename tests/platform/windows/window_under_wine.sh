@@ -6,33 +6,18 @@
 # files. Usage: window_under_wine.sh WINE-RUN SETUP.EXE SMOKE-TEST.EXE PICTURE-FOLDER
 set -eu
 wine_run=$1 setup=$2 smoke=$3 pictures=$4
-[ -n "${WINEPREFIX:-}" ] || { echo "WINEPREFIX is not set: this test changes the Wine prefix" >&2; exit 2; }
+# shellcheck source=scripts/wine_session.sh
+. "$(dirname "$0")/../../../scripts/wine_session.sh"
 drive_c=$WINEPREFIX/drive_c
 folder=$drive_c/games/Tobrix
-fails=0
-fail() { echo "FAIL: $*" >&2; fails=$((fails + 1)); }
 reg_value() { # KEY VALUE: the value's data as reg shows it, or nothing
     wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Setwright'
 
-# Wine's desktop belongs to the X display of the wineserver's first program: a server already
-# running for programs without a display is ended, and one is started for this display. At the end
-# a fresh one is left running, detached from the test's output, as the runner expects.
-restart_wineserver() {
-    wineserver -k >/dev/null 2>&1 || true
-    wineserver -w >/dev/null 2>&1 || true
-    wineserver -p >/dev/null 2>&1 </dev/null
-    # Wine's helper processes inherit the output of the program that starts them: started here,
-    # they hold no pipe of the test runner.
-    wine wineboot >/dev/null 2>&1 </dev/null
-}
-restart_wineserver
-trap 'DISPLAY= restart_wineserver' EXIT
-
+use_wineserver_of_this_display
 # A first start: no stored state, no earlier installation.
-wine reg delete 'HKCU\tobrix' /f >/dev/null 2>&1 || true
-rm -rf "$folder"
+forget_earlier_starts "$folder"
 
 wine "$setup" /S '/D=C:\games\Tobrix' </dev/null
 for file in setwright.exe setwright-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
