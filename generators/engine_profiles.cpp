@@ -5,6 +5,7 @@
 #include "model/field_names.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace setwright {
@@ -25,16 +26,23 @@ constexpr EngineSetting kNotarget = {{}, SettingReach::NotASetting};
 
 using alias_line::fixed;
 using alias_line::kEmptyLine;
-using alias_line::keyed;
 
-// The block's lines as the game spelling writes them, after a comment of the engine's.
-std::vector<AliasLine> commentedGameBlock(std::string_view comment, std::string_view tickBox) {
+// The engine's own line in place of the block's line `of` (a fixed one), which it cannot run.
+struct LineInstead {
+    std::string_view of;
+    AliasLine line;
+};
+
+// The block's lines as the game spelling writes them, after a comment of the engine's; with the
+// engine's own line in place of one where it has one.
+std::vector<AliasLine> commentedGameBlock(std::string_view comment, std::string_view tickBox,
+                                          std::optional<LineInstead> instead = {}) {
     std::vector<AliasLine> lines = {fixed(comment)};
     for (const AliasBlock& block : aliasBlocks())
-        if (block.tickBox == tickBox) {
-            const std::vector<AliasLine>& usual = block.linesFor(ConsoleSpelling::Game);
-            lines.insert(lines.end(), usual.begin(), usual.end());
-        }
+        if (block.tickBox == tickBox)
+            for (const AliasLine& line : block.linesFor(ConsoleSpelling::Game))
+                lines.push_back(instead && !line.withKey && line.head == instead->of ? instead->line
+                                                                                     : line);
     return lines;
 }
 
@@ -110,18 +118,11 @@ EngineProfile yamagiProfile() {
          "// cl_maxfps is the packet rate here, at most 250; the frame rate cap is vid_maxfps"},
         // Yamagi has no msg: connected, the line would go to the server as chat.
         {{"CheckBox18",
-          {
-              fixed("// Yamagi Quake II has no msg command: the quick weapon leaves the message "
-                    "level as it is"),
-              keyed("bind ", " qw"),
-              fixed(R"(alias "qw" "qw1;qw2;echo quick weapon")"),
-              fixed(R"(alias "qw1" "wait;use blaster;wait;use grenades;wait;use shotgun;)"
-                    R"(wait;use super shotgun;wait;use grenade launcher;wait;use machinegun;")"),
-              fixed(R"(alias "qw2" "wait;use chaingun;wait;use rocket launcher;)"
-                    R"(wait;use hyperblaster;wait;use railgun;wait;use bfg10k;")"),
-              kEmptyLine,
-              kEmptyLine,
-          }}},
+          commentedGameBlock("// Yamagi Quake II has no msg command: the quick weapon leaves the "
+                             "message level as it is",
+                             "CheckBox18",
+                             LineInstead{R"(alias "qw" "msg 3;qw1;qw2;msg 1;echo quick weapon")",
+                                         fixed(R"(alias "qw" "qw1;qw2;echo quick weapon")")})}},
         {{"wavonly", ""}, {"gl_mode", "r_mode"}},
         ValueQuoting::OwnQuotes,
         true,
