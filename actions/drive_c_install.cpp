@@ -5,9 +5,8 @@
 #include "platform/leftovers.h"
 #include "platform/replace_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
+#include <optional>
+#include <system_error>
 
 namespace setwright {
 namespace {
@@ -49,16 +48,12 @@ fs::path firstDataFileIn(const fs::path& driveC) {
     return installFolderIn(driveC) / std::string(installDataFiles().front().name);
 }
 
-// A new folder beside drive_c with a fresh name (mode 0777 less the umask, as mkdir gives).
+// A new folder beside drive_c with a fresh name.
 fs::path makeBuildingFolder(const fs::path& home, const fs::path& driveC) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path folder = home / (".drive_c-" + randomLetters(kTemporaryLetters));
-        if (::mkdir(folder.c_str(), 0777) == 0)
-            return folder;
-        if (errno != EEXIST)
-            failInstalling(firstDataFileIn(driveC), std::strerror(errno));
-    }
-    failInstalling(firstDataFileIn(driveC), "no free name for a folder to build it in");
+    std::string failure;
+    if (std::optional<fs::path> folder = makeTemporaryFolder(home, ".drive_c-", failure))
+        return *folder;
+    failInstalling(firstDataFileIn(driveC), failure);
 }
 
 void buildDriveC(const fs::path& home, const fs::path& driveC) {
@@ -72,11 +67,13 @@ void buildDriveC(const fs::path& home, const fs::path& driveC) {
         fs::remove_all(building, ec);
         throw;
     }
-    if (::rename(building.c_str(), driveC.c_str()) != 0) {
-        const int error = errno;
+    std::error_code renamed;
+    fs::rename(building, driveC, renamed);
+    if (renamed) {
         fs::remove_all(building, ec);
-        if (error != EEXIST && error != ENOTEMPTY) // else another copy was first
-            failInstalling(firstDataFileIn(driveC), std::strerror(error));
+        if (renamed != std::errc::file_exists &&
+            renamed != std::errc::directory_not_empty) // else another copy was first
+            failInstalling(firstDataFileIn(driveC), renamed.message());
     }
 }
 

@@ -125,6 +125,10 @@ void GameLaunchers::writeBeside(std::string_view shortcutFile, const PlannedShor
         write(*launcher);
 }
 
+fs::path GameLaunchers::fileBeside(std::string_view shortcutFile) const {
+    return hostPath(layout_, shortcutFile).replace_extension(".desktop");
+}
+
 void GameLaunchers::write(const LauncherFile& launcher) {
     const fs::path& file = launcher.file;
     try {

@@ -17,10 +17,6 @@ namespace setwright {
 
 // The icon a launcher shows: the program's own, by its name towards the desktop.
 inline constexpr std::string_view launcherIconName = "org.setwright.Setwright";
-// Said once when shortcuts were planned but no game program could be found.
-inline constexpr std::string_view noGameProgramMessage =
-    "No launchers were written beside the shortcuts: no game program was found. Name one under "
-    "\"Game program\" on the page \"quake2 command line options\" (setwright-cli: --game-program).";
 
 // A launcher's file and its whole text (UTF-8).
 struct LauncherFile {
@@ -64,6 +60,9 @@ public:
     // AppError naming it.
     void writeBeside(std::string_view shortcutFile, const PlannedShortcut& entry,
                      std::string_view gameFolder) const;
+
+    // The launcher file that belongs beside a shortcut file, written or not.
+    std::filesystem::path fileBeside(std::string_view shortcutFile) const;
 
 private:
     std::optional<std::string> hostFolderArgument(std::string_view folderField,

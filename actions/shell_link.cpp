@@ -68,7 +68,7 @@ void PBShellLink::setFileName(const std::string& givenName) {
     fileName_ = std::move(name);
 }
 
-void PBShellLink::write() {
+void PBShellLink::checkTexts() const {
     checkLength(target_, maxShortcutPathLength, "target is");
     checkLength(workingDir_, maxShortcutPathLength, "working folder is");
     checkLength(arguments_, maxShortcutArgumentsLength, "arguments are");
@@ -78,13 +78,24 @@ void PBShellLink::write() {
     checkText(workingDir_, "working folder holds");
     checkText(arguments_, "arguments hold");
     checkText(iconFile_, "icon file holds");
+}
 
+void PBShellLink::check() const {
+    checkTexts();
+    checkDesktop();
+}
+
+void PBShellLink::write() {
+    checkTexts();
     ShellLinkContent content;
     content.target = target_;
     content.workingDir = workingDir_;
     content.arguments = arguments_;
     content.iconFile = iconFile_;
-    prepareDesktop();
+    if (checkDesktop()) {
+        std::error_code ec; // a failure shows as the write's own
+        std::filesystem::create_directories(hostPath(layout_, desktopFolder_), ec);
+    }
     try {
         if (fileName_.empty())
             throw FileReplaceError(FileReplaceError::Stage::Create, "no file name");
@@ -96,7 +107,7 @@ void PBShellLink::write() {
 
 // A shortcut goes onto the desktop or nowhere: without a recorded desktop, or with one that is not
 // a full local path, it would land in a drive's root or in the current folder.
-void PBShellLink::prepareDesktop() const {
+bool PBShellLink::checkDesktop() const {
     if (desktopFolder_.empty())
         throw AppError("No desktop folder is recorded in the registry");
     if (desktopFolder_.starts_with("\\\\") || desktopFolder_.starts_with("//"))
@@ -117,12 +128,12 @@ void PBShellLink::prepareDesktop() const {
     const std::filesystem::path desktop = hostPath(layout_, desktopFolder_);
     std::error_code ec;
     if (std::filesystem::is_directory(desktop, ec))
-        return;
+        return false;
     const bool driveThere = hostFolder || std::filesystem::is_directory(
                                               hostPath(layout_, desktopFolder_.substr(0, 3)), ec);
     if (!driveThere || desktopFolder_.find('?') != std::string::npos)
         throw AppError("Cannot find the desktop folder " + desktopFolder_);
-    std::filesystem::create_directories(desktop, ec); // a failure shows as the write's own
+    return true;
 }
 
 } // namespace setwright

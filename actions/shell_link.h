@@ -49,9 +49,16 @@ public:
     // and not to be made under its own name or on a drive that exists ("Cannot find the desktop
     // folder <name>"); a file that cannot be written throws EPBShellLink("Write error.").
     void write();
+    // What write() would refuse before writing anything (a text over its limit, a desktop folder
+    // it cannot use), thrown as write() throws it; writes nothing. A file that cannot be written
+    // shows only when it is written.
+    void check() const;
 
 private:
-    void prepareDesktop() const;
+    // The limits and the control characters: what refuses a text of the settings.
+    void checkTexts() const;
+    // Throws what refuses the desktop folder; whether it must still be made.
+    bool checkDesktop() const;
 
     Registry* registry_;
     HostLayout layout_;

@@ -14,22 +14,6 @@ std::string givenShortcutName(ShortcutKind kind) {
     return {};
 }
 
-void makeStartupIcons(Registry& registry, std::optional<SettingsStore>& heldStore,
-                      PBShellLink& shellLink, const std::vector<PlannedShortcut>& plan,
-                      const std::string& gameFolder, const GameLaunchers* launchers) {
-    for (const PlannedShortcut& entry : plan) {
-        shellLink.setWorkingDir(gameFolder);
-        shellLink.setArguments(entry.arguments);
-        shellLink.setTarget(gameFolder + "\\quake2.exe");
-        heldStore.emplace(registry); // the window keeps the store opened last
-        shellLink.setIconFile(heldStore->readString(iconValueName, ""));
-        shellLink.setFileName(givenShortcutName(entry.kind));
-        shellLink.write();
-        if (launchers != nullptr)
-            launchers->writeBeside(shellLink.fileName(), entry, gameFolder);
-    }
-}
-
 void writeOwnShortcut(PBShellLink& shellLink, const std::string& installFolder,
                       const std::string& iconFile) {
     shellLink.setWorkingDir(installFolder);

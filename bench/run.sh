@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh >/dev/null
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target setwright setwright-cli baseline_window launch_measure generators_bench read_back_bench hive_bench >/dev/null
+cmake --build "$build" -j"${SETWRIGHT_JOBS:-$(nproc)}" --target setwright setwright-cli baseline_window launch_measure generators_bench read_back_bench hive_bench >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 home="$(mktemp -d)"

@@ -1,7 +1,7 @@
 #include "cli/cli_app.h"
 
-#include "actions/program_layout.h"
-#include "actions/program_services.h"
+#include "actions/app/program_layout.h"
+#include "actions/app/program_services.h"
 #include "cli/apply_actions.h"
 #include "cli/commands.h"
 #include "cli/parse_command_line.h"
@@ -54,6 +54,7 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
     try {
         // The environment is read here, once: the commands are handed what they work with.
         ProgramServices services(programHostLayout());
+        StoredState stored(*services.registry);
         if (applyActions(services.layout, request.actions, options, gamma, ownAliases,
                          decimalSeparator, err)) {
             status = kExitFailedCheck;
@@ -71,7 +72,8 @@ int runRequest(const std::vector<std::string>& typedArgs, std::ostream& out, std
                                                   : std::nullopt,
                            request.gameProgram,
                            ownAliases,
-                           services};
+                           services,
+                           stored};
         const CliCommand* command = findCliCommand(request.command);
         if (command->run(context) != kExitOk) {
             status = kExitFailedCheck;

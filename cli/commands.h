@@ -1,7 +1,8 @@
 #pragma once
 // The command table. Each command is one small function; adding a command means adding a row
 // (and its function) to cliCommands().
-#include "actions/program_services.h"
+#include "actions/app/program_services.h"
+#include "actions/stored_state.h"
 #include "cli/cli_request.h"
 #include "generators/console_settings.h"
 #include "generators/output_buffers.h"
@@ -37,6 +38,8 @@ struct CliContext {
     const std::string& ownAliases;
     // The layout, registry and shortcut writer, made once for the run.
     ProgramServices& services;
+    // What the run keeps on the registry (the settings store opened last).
+    StoredState& stored;
 
     bool hasFlag(std::string_view flag) const;
 };

@@ -1,59 +1,35 @@
 #include "cli/platform_commands.h"
 
-#include "actions/engine_folders.h"
-#include "actions/startup_icons.h"
+#include "actions/startup_shortcuts.h"
 #include "actions/stored_state.h"
-#include "generators/generators.h"
 #include "model/app_error.h"
-#include "model/field_names.h"
 
-#include <memory>
 #include <optional>
-#include <vector>
+#include <string>
 
 namespace setwright::cli {
 namespace {
 
-// The plain message box of the window becomes a line on standard output.
-class PrintedMessages : public PlainMessages {
-public:
-    explicit PrintedMessages(std::ostream& out) : out_(out) {}
-    void showPlainMessage(const std::string& text) override { out_ << text << '\n'; }
-
-private:
-    std::ostream& out_;
-};
+// How the command line's player names a game program, after the notice that none was found.
+constexpr std::string_view kNameAGameProgram = "Name one with --game-program.";
 
 } // namespace
 
-void writeStartupShortcuts(CliContext& context) {
+std::vector<PlannedShortcut> writeStartupShortcuts(CliContext& context) {
     ProgramServices& services = context.services;
-    const HostLayout& layout = services.layout;
-    const std::vector<PlannedShortcut> plan =
-        planStartupShortcutsFor(context.options, context.engine, layout);
-    const std::string gameFolder = context.options.text(field::gameFolder);
-    std::unique_ptr<GameLaunchers> launchers;
-    if (!plan.empty()) {
-        // Found before anything is written: a named program that is missing stops the command.
-        const std::string named = context.gameProgram
-                                      ? *context.gameProgram
-                                      : SettingsStore(*services.registry).gameProgram();
-        launchers = launchersForThisHost(layout, named, layout.programSearchPath, gameFolder,
-                                         engineProgramName(context.engine));
-    }
-    makeStartupIcons(*services.registry, services.heldStore, services.shellLink, plan, gameFolder,
-                     launchers.get());
-    if (launchers && !launchers->haveGameProgram())
-        context.err << noGameProgramMessage << '\n';
+    const StartupShortcutsAnswer answer =
+        makeStartupShortcuts(services.layout, context.stored, services.shellLink, context.options,
+                             context.gameProgram, context.engine);
+    if (const std::string notice = startupNotice(answer, kNameAGameProgram); !notice.empty())
+        context.err << notice << '\n';
+    return answer.written;
 }
 
 int runUninstallCommand(CliContext& context) {
-    ProgramServices& services = context.services;
     // Unlike the window, the command line does not call a failed removal done.
-    if (std::optional<std::string> failure =
-            removeProgramKey(*services.registry, services.heldStore))
+    if (std::optional<std::string> failure = context.stored.removeProgramKey())
         throw AppError(*failure);
-    PrintedMessages(context.out).showPlainMessage(std::string(removedMessage));
+    context.out << removedMessage << '\n';
     context.out.flush();
     return 0;
 }

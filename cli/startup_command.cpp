@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace setwright::cli {
 
@@ -59,11 +60,12 @@ std::string escapedForListing(std::string_view text) {
 } // namespace
 
 int runStartupCommand(CliContext& context) {
-    if (context.hasFlag("--write"))
-        writeStartupShortcuts(context);
+    const std::vector<PlannedShortcut> plan =
+        context.hasFlag("--write")
+            ? writeStartupShortcuts(context)
+            : planStartupShortcutsFor(context.options, context.engine, context.services.layout);
     std::string text;
-    for (const PlannedShortcut& entry :
-         planStartupShortcutsFor(context.options, context.engine, context.services.layout)) {
+    for (const PlannedShortcut& entry : plan) {
         text += kindName(entry.kind);
         text += '\t';
         text += escapedForListing(entry.arguments);

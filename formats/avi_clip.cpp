@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string_view>
-#include <system_error>
 
 namespace setwright {
 
@@ -244,20 +242,6 @@ AviClip AviClip::fromBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > kMaxFileBytes)
         refuse();
     return AviParser::parse({bytes.begin(), bytes.end()});
-}
-
-AviClip AviClip::fromFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        refuse();
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kMaxFileBytes)
-        refuse();
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        refuse();
-    return AviParser::parse(std::move(bytes));
 }
 
 std::span<const std::uint8_t> AviClip::frameData(int index) const {

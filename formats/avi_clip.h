@@ -5,7 +5,6 @@
 // Anything else, and any damaged file, is refused with AppError("Cannot open AVI").
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -23,7 +22,7 @@ public:
     static constexpr std::int64_t kMaxPixels = 4 << 20;
     static constexpr std::uint32_t kMaxFrames = 100000;
 
-    static AviClip fromFile(const std::filesystem::path& file);
+    // The clip in a file's bytes; reading the file is platform/clip_file.h's part.
     static AviClip fromBytes(std::span<const std::uint8_t> bytes);
 
     int width() const { return width_; }

@@ -24,7 +24,7 @@ std::string environment(const char* name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
-fs::path homeFolder() {
+fs::path homeFolderFromEnvironment() {
     std::string home = environment("HOME");
     if (!home.empty())
         return home;
@@ -87,9 +87,8 @@ fs::path userDirValue(std::string_view quoted, const fs::path& home) {
     return value.empty() || value.front() != '/' ? fs::path() : fs::path(value);
 }
 
-fs::path xdgDesktopFolder(const fs::path& home) {
-    std::string config = environment("XDG_CONFIG_HOME");
-    fs::path file = (config.empty() ? home / ".config" : fs::path(config)) / "user-dirs.dirs";
+fs::path xdgDesktopFolder(const fs::path& home, const fs::path& config) {
+    fs::path file = (config.empty() ? home / ".config" : config) / "user-dirs.dirs";
     std::ifstream in(file);
     std::string line;
     fs::path found;
@@ -117,6 +116,7 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
 // in its place or it cannot be made.
 bool linkOwnDesktop(const HostLayout& layout, const fs::path& desktop) {
     std::error_code ec;
+    linkOwnDriveC(layout); // the folders below go onto drive c:, never in the link's place
     const fs::path link = hostPath(layout, "c:\\windows\\desktop");
     fs::create_directories(desktop, ec); // the link must lead to a folder
     if (!fs::exists(fs::symlink_status(link, ec))) {
@@ -138,8 +138,27 @@ std::optional<std::string> wineDesktop(const fs::path& prefix, const fs::path& d
     return std::nullopt;
 }
 
-// dosdevices/c: of our own layout, a link to ../drive_c as Wine makes it (drive_c is made empty
-// when nothing has made it yet).
+} // namespace
+
+HostLayout HostLayout::fromEnvironment() {
+    HostLayout layout;
+    layout.userHome = homeFolderFromEnvironment();
+    std::string home = environment("SETWRIGHT_HOME");
+    if (!home.empty()) {
+        layout.home = home;
+    } else {
+        std::string data = environment("XDG_DATA_HOME");
+        layout.home =
+            (data.empty() ? layout.userHome / ".local" / "share" : fs::path(data)) / "setwright";
+    }
+    layout.userConfigHome = environment("XDG_CONFIG_HOME");
+    std::string prefix = environment("WINEPREFIX");
+    if (!prefix.empty())
+        layout.winePrefix = fs::path(prefix);
+    layout.programSearchPath = environment("PATH");
+    return layout;
+}
+
 void linkOwnDriveC(const HostLayout& layout) {
     const fs::path devices = layout.home / "dosdevices";
     const fs::path link = devices / "c:";
@@ -151,26 +170,6 @@ void linkOwnDriveC(const HostLayout& layout) {
     fs::create_directory_symlink("../drive_c", link, ec);
     if (ec && !fs::exists(fs::symlink_status(link))) // another copy may have made it
         throw AppError("Cannot create drive c: " + ansiFromHostPath(link) + ": " + ec.message());
-}
-
-} // namespace
-
-HostLayout HostLayout::fromEnvironment() {
-    HostLayout layout;
-    std::string home = environment("SETWRIGHT_HOME");
-    if (!home.empty()) {
-        layout.home = home;
-    } else {
-        std::string data = environment("XDG_DATA_HOME");
-        layout.home =
-            (data.empty() ? homeFolder() / ".local" / "share" : fs::path(data)) / "setwright";
-    }
-    std::string prefix = environment("WINEPREFIX");
-    if (!prefix.empty())
-        layout.winePrefix = fs::path(prefix);
-    layout.programSearchPath = environment("PATH");
-    layout.userHome = homeFolder();
-    return layout;
 }
 
 fs::path HostLayout::dosDevices() const {
@@ -203,11 +202,8 @@ fs::path hostPath(const HostLayout& layout, std::string_view windowsPath) {
         std::replace(text.begin(), text.end(), '\\', '/');
         return text;
     }
-    if (drive == 'c' && !layout.winePrefix) {
-        if (layout.prepareOwnDriveC)
-            layout.prepareOwnDriveC(layout);
-        linkOwnDriveC(layout);
-    }
+    if (drive == 'c' && !layout.winePrefix && layout.ownDriveCFailure)
+        throw AppError(*layout.ownDriveCFailure);
 
     fs::path path = layout.dosDevices() / (std::string(1, drive) + ":");
     std::vector<std::string_view> parts = driveComponents(rest);
@@ -229,10 +225,9 @@ fs::path hostPath(const HostLayout& layout, std::string_view windowsPath) {
 }
 
 std::string hostDesktopFolder(const HostLayout& layout) {
-    fs::path home = homeFolder();
-    fs::path desktop = xdgDesktopFolder(home);
+    fs::path desktop = xdgDesktopFolder(layout.userHome, layout.userConfigHome);
     if (desktop.empty())
-        desktop = home / "Desktop";
+        desktop = layout.userHome / "Desktop";
     if (std::optional<std::string> spelled = spelledInAnsi(desktop))
         return *spelled;
     if (!layout.winePrefix) {

@@ -9,7 +9,6 @@
 // std::filesystem::path in the host's encoding (UTF-8). hostPathFromAnsi() and ansiFromHostPath()
 // are the one conversion between the two.
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,15 +19,17 @@ struct HostLayout {
     std::filesystem::path home;                      // SETWRIGHT_HOME
     std::optional<std::filesystem::path> winePrefix; // WINEPREFIX, when set and not empty
     std::string programSearchPath;                   // PATH: where a program to start is found
-    // Below which an engine keeps its own files: HOME, on Windows the Documents folder; empty
-    // when not known.
+    // HOME, else the user's entry in passwd (on Windows the Documents folder): below it an engine
+    // keeps its own files.
     std::filesystem::path userHome;
-    // Makes the program's own drive c: ready before a path on it is used (never called inside a
-    // Wine prefix). The program's actions provide it (actions/program_layout.h); a layout
-    // without it takes drive c: as it is.
-    std::function<void(const HostLayout&)> prepareOwnDriveC;
+    std::filesystem::path userConfigHome; // XDG_CONFIG_HOME, empty when not set
+    // Why the program's start could not make its own drive c: ready (actions/app/program_layout.h);
+    // a path on that drive then throws AppError with this text. Nothing when it is ready, or
+    // when nobody made it ready (a layout taken as it is).
+    std::optional<std::string> ownDriveCFailure;
 
-    // From the environment (SETWRIGHT_HOME, XDG_DATA_HOME, HOME, WINEPREFIX).
+    // From the environment (SETWRIGHT_HOME, XDG_DATA_HOME, HOME, XDG_CONFIG_HOME, WINEPREFIX,
+    // PATH), read here once: nothing below reads the environment again.
     static HostLayout fromEnvironment();
 
     std::filesystem::path hiveFile() const { return home / "user.reg"; }
@@ -44,9 +45,10 @@ std::optional<std::string> spelledInAnsi(const std::filesystem::path& path);
 std::string ansiFromHostPath(const std::filesystem::path& path);
 
 // The host path of a Windows path (Windows-1252 text):
-// - "X:..." resolves through dosdevices/x: (drive letter case ignored); drive c: of our own
-//   dosdevices is made ready on every use by the layout's prepareOwnDriveC (never inside a Wine
-//   prefix), and a failure there throws AppError;
+// - "X:..." resolves through dosdevices/x: (drive letter case ignored); a path on drive c: of
+//   our own dosdevices throws AppError with ownDriveCFailure when the start could not make it
+//   ready (the drive itself is made by linkOwnDriveC, never here: this only translates and
+//   writes nothing);
 // - a path starting with "\" lies on the current drive, c:;
 // - below the drive, "." is dropped and ".." goes up one folder but never above the drive's root;
 //   each component that exists in another letter case is found as Wine finds it, a new one keeps
@@ -55,6 +57,11 @@ std::string ansiFromHostPath(const std::filesystem::path& path);
 // - every "\" becomes "/" (a host name holding a backslash cannot be reached, as under Wine).
 // On Windows this is the identity.
 std::filesystem::path hostPath(const HostLayout& layout, std::string_view windowsPath);
+
+// dosdevices/c: of our own layout (no Wine prefix), a link to ../drive_c as Wine makes it;
+// drive_c is made empty when nothing has made it yet. Throws AppError when it cannot be made.
+// Hosts with dosdevices only: Windows has its own drives.
+void linkOwnDriveC(const HostLayout& layout);
 
 // The Windows path (Windows-1252 text) under which the player knows a host file:
 // "c:\quake2\config.cfg" for a file below a drive of dosdevices (the drive whose folder holds it
@@ -72,12 +79,12 @@ inline constexpr bool kWindowsPathsAreHostPaths = false;
 #endif
 
 // The host's desktop folder (XDG_DESKTOP_DIR of ${XDG_CONFIG_HOME:-~/.config}/user-dirs.dirs when
-// set, else ~/Desktop) as Windows-1252 text for the registry. A folder whose name Windows-1252
-// cannot spell is given as a drive path that leads to it: c:\windows\desktop, a link made in our
-// own drive_c, or under a Wine prefix the c:\users\NAME\Desktop that Wine links to it. When
-// neither exists, the name with "?" for what cannot be spelled: no folder can have it, so a
-// shortcut is refused rather than put in a folder of another name.
-// Hosts without a registry only: on Windows the registry itself records the desktop.
+// set, else ~/Desktop, with the layout's userHome and userConfigHome) as Windows-1252 text for the
+// registry. A folder whose name Windows-1252 cannot spell is given as a drive path that leads to
+// it: c:\windows\desktop, a link made in our own drive_c, or under a Wine prefix the
+// c:\users\NAME\Desktop that Wine links to it. When neither exists, the name with "?" for what
+// cannot be spelled: no folder can have it, so a shortcut is refused rather than put in a folder of
+// another name. Hosts without a registry only: on Windows the registry itself records the desktop.
 std::string hostDesktopFolder(const HostLayout& layout);
 
 } // namespace setwright

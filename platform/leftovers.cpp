@@ -1,5 +1,7 @@
 #include "platform/leftovers.h"
 
+#include "platform/replace_file.h"
+
 namespace setwright {
 namespace {
 
@@ -43,6 +45,28 @@ void removeLeftovers(const fs::path& folder, std::string_view prefix, std::strin
         if (!entryError && changed < cutoff)
             fs::remove_all(it->path(), entryError);
     }
+}
+
+} // namespace setwright
+
+namespace setwright {
+
+std::optional<std::filesystem::path> makeTemporaryFolder(const std::filesystem::path& parent,
+                                                         std::string_view prefix,
+                                                         std::string& failure) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path folder =
+            parent / (std::string(prefix) + randomLetters(kTemporaryLetters));
+        std::error_code ec;
+        if (std::filesystem::create_directory(folder, ec))
+            return folder;
+        if (ec) {
+            failure = ec.message();
+            return std::nullopt;
+        }
+    }
+    failure = "no free name for a folder to build it in";
+    return std::nullopt;
 }
 
 } // namespace setwright

@@ -5,6 +5,8 @@
 // a first use takes well under a second, so one untouched for kLeftoverAge is nobody's.
 #include <chrono>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace setwright {
@@ -21,5 +23,12 @@ enum class LeftoverKind { File, Folder };
 // holds). What cannot be removed or looked at stays; nothing else in the folder is touched.
 void removeLeftovers(const std::filesystem::path& folder, std::string_view prefix,
                      std::string_view suffix, LeftoverKind kind);
+
+// A new, empty folder in parent named prefix and kTemporaryLetters random letters (mode 0777 less
+// the umask, as mkdir gives): the place to build something before it is renamed into its own
+// name. Nothing when none can be made (why in failure; a name that is taken is tried again).
+std::optional<std::filesystem::path> makeTemporaryFolder(const std::filesystem::path& parent,
+                                                         std::string_view prefix,
+                                                         std::string& failure);
 
 } // namespace setwright

@@ -7,8 +7,12 @@
 # When ../shared/windows-qt/qt6-base-<version>-mingw-x86_64.tar.xz (beside the clone) holds the same
 # build, it is unpacked instead; otherwise Qt is built from source (about an hour on two cores).
 # Usage: scripts/build-qt-windows.sh        (prints the Qt folder on standard output)
-# Environment: SETWRIGHT_QT_WINDOWS_ARCHIVE names another archive; XDG_CACHE_HOME the cache.
+# Environment: SETWRIGHT_QT_WINDOWS_ARCHIVE names another archive; XDG_CACHE_HOME the cache;
+# SETWRIGHT_JOBS the build jobs (one per core by default).
 set -eu
+# The caller reads the one line this script prints; everything the commands below say goes to
+# standard error, whatever they are.
+exec 3>&1 1>&2
 clone=$(cd "$(dirname "$0")/.." && pwd)
 
 # The upstream version of Debian's qt6-base (6.4.2 of 6.4.2+dfsg-10): the host tools of Debian's
@@ -22,14 +26,15 @@ name=qt6-base-$version-mingw-x86_64
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/setwright
 prefix=$cache/$name
 if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
+    echo "$prefix" >&3
     exit 0
 fi
 mkdir -p "$cache"
-# Built or unpacked beside its place and renamed into it, so an interrupted run leaves no half Qt.
-rm -rf "$prefix.partial"
-mkdir -p "$prefix.partial"
-trap 'rm -rf "$prefix.partial" "${work:-}"' EXIT
+# Built or unpacked beside its place, in a folder of this run's own (another checkout may be
+# making the same Qt at the same time), and renamed into it, so an interrupted run leaves no half
+# Qt.
+partial=$(mktemp -d "$prefix.partial.XXXXXX")
+trap 'rm -rf "$partial" "${work:-}"' EXIT
 trap 'exit 130' INT TERM
 
 # The shared folder is beside the clone; for a git worktree, beside the clone it belongs to.
@@ -45,10 +50,10 @@ if [ -z "$archive" ]; then
 fi
 if [ -n "$archive" ]; then
     echo "build-qt-windows: unpacking $archive" >&2
-    tar -xJf "$archive" -C "$prefix.partial" --strip-components=1 install/
+    tar -xJf "$archive" -C "$partial" --strip-components=1 install/
     found=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' \
-        "$prefix.partial/lib/cmake/Qt6Core/Qt6CoreConfigVersionImpl.cmake" \
-        "$prefix.partial/lib/cmake/Qt6Core/Qt6CoreConfigVersion.cmake" 2>/dev/null | head -n 1)
+        "$partial/lib/cmake/Qt6Core/Qt6CoreConfigVersionImpl.cmake" \
+        "$partial/lib/cmake/Qt6Core/Qt6CoreConfigVersion.cmake" 2>/dev/null | head -n 1)
     if [ "$found" != "$version" ]; then
         echo "build-qt-windows: $archive holds Qt ${found:-of no known version}, not $version" >&2
         exit 1
@@ -56,7 +61,7 @@ if [ -n "$archive" ]; then
     for part in bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll \
         plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll \
         plugins/styles/qwindowsvistastyle.dll; do
-        [ -f "$prefix.partial/$part" ] || { echo "build-qt-windows: $archive lacks $part" >&2; exit 1; }
+        [ -f "$partial/$part" ] || { echo "build-qt-windows: $archive lacks $part" >&2; exit 1; }
     done
 else
     echo "build-qt-windows: building Qt $version for Windows from Debian's source (about an hour on two cores)" >&2
@@ -108,18 +113,21 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 TC
     cmake -G Ninja -S "$src" -B build -DCMAKE_TOOLCHAIN_FILE="$work/mingw.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_INSTALL_PREFIX="$prefix.partial" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+        -DCMAKE_INSTALL_PREFIX="$partial" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
         -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
         -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_testlib=ON -DFEATURE_system_zlib=OFF \
         -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
-        -DFEATURE_system_doubleconversion=OFF >&2
-    cmake --build build --parallel >&2
-    cmake --install build >&2
+        -DFEATURE_system_doubleconversion=OFF
+    cmake --build build --parallel "${SETWRIGHT_JOBS:-$(nproc)}"
+    cmake --install build
     cd "$clone"
 fi
 
-touch "$prefix.partial/.complete"
-rm -rf "$prefix"
-mv "$prefix.partial" "$prefix"
-echo "$prefix"
+touch "$partial/.complete"
+# A run that finished first has put its Qt there already: that one is used.
+if ! mv -T "$partial" "$prefix" 2>/dev/null && [ ! -f "$prefix/.complete" ]; then
+    rm -rf "$prefix"
+    mv -T "$partial" "$prefix"
+fi
+echo "$prefix" >&3

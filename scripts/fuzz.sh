@@ -22,8 +22,9 @@ all | clip | regedit | saved) ;;
     ;;
 esac
 
+# Warnings are errors here too: clang warns about some things GCC lets pass.
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSETWRIGHT_FUZZ=ON -DSETWRIGHT_GUI=OFF >/dev/null
+    -DSETWRIGHT_FUZZ=ON -DSETWRIGHT_GUI=OFF -DSETWRIGHT_WERROR=ON >/dev/null
 
 # wanted NAME: whether NAME is one of the targets asked for.
 wanted() {
@@ -51,7 +52,7 @@ if wanted clip; then targets="$targets avi_clip_fuzz make_fuzz_seeds setwright_i
 if wanted regedit; then targets="$targets regedit_fuzz"; fi
 if wanted saved; then targets="$targets saved_file_fuzz"; fi
 # shellcheck disable=SC2086 # one word per target
-cmake --build "$build" -j"$(nproc)" --target $targets
+cmake --build "$build" -j"${SETWRIGHT_JOBS:-$(nproc)}" --target $targets
 
 # start WORK WHAT FUZZER DICT SEEDS [OPTION...]: runs fuzz in the background, its output in
 # WORK/fuzz.log.

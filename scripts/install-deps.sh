@@ -7,7 +7,7 @@ PACKAGES="cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock
 libbenchmark-dev valgrind bc liblnk-utils ffmpeg clang libclang-rt-14-dev lld clang-format clang-tidy ccache \
 fonts-dejavu-core fonts-dejavu-extra \
 desktop-file-utils libglib2.0-bin appstream groff-base dpkg-dev file binutils xvfb xauth openbox x11-utils \
-g++-mingw-w64-x86-64-posix googletest wine wine64 nsis fonts-wine xz-utils"
+g++-mingw-w64-x86-64-posix googletest wine wine64 nsis fonts-wine xz-utils ninja-build"
 
 missing=""
 for p in $PACKAGES; do

@@ -5,7 +5,8 @@
 # BUILD-FOLDER/install, packs it into a .zip and makes the installer. Qt for Windows comes from
 # scripts/build-qt-windows.sh (unpacked from the shared archive, or built once from Debian's source).
 # Usage: scripts/test-windows.sh [BUILD-FOLDER [HOST-BUILD-FOLDER]]
-# SETWRIGHT_WERROR=ON in the environment builds with warnings as errors (scripts/test.sh does).
+# SETWRIGHT_WERROR=ON in the environment builds with warnings as errors (scripts/test.sh does);
+# SETWRIGHT_JOBS sets the build and test jobs (one per core by default).
 # With a Linux build of the same source, the tests also compare the generated files and every
 # command's output with that build's.
 set -eu
@@ -13,7 +14,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-win}
 host_build=${2:-}
 [ -z "$host_build" ] || host_build=$(realpath "$host_build")
-jobs="$(nproc)"
+jobs="${SETWRIGHT_JOBS:-$(nproc)}"
 
 mkdir -p "$build"
 build=$(realpath "$build")
@@ -66,3 +67,9 @@ rm -rf "$build/install"
 cmake --install "$build" --prefix "$build/install" >/dev/null
 (cd "$build" && cpack -G ZIP -B "$build/packages" >/dev/null)
 cmake --build "$build" --target setwright_installer
+
+# The zip as a player unpacks it: first start and --screenshot from its own folder, on a private X
+# server with Windows' own platform plugin.
+xvfb-run -a -s "-screen 0 1280x1024x24" scripts/check-windows-zip.sh \
+    "$build/packages/setwright-"*"-windows-x86_64.zip" "$build/tests/platform/windows/close_window.exe" \
+    "$build/zip-check"

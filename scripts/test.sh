@@ -1,10 +1,10 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the format check, the Release build of the
-# programs as they are installed, clang-tidy over the core, the install and Debian package, then
-# the programs and every test under AddressSanitizer and UndefinedBehaviorSanitizer (the windows on
-# the offscreen platform), then the core, platform, CLI and window cross-built for Windows, with
-# their tests and the windows' tests run optimised under Wine, and the installer, then a bounded
-# fuzz run. Every build treats warnings as errors.
+# programs as they are installed, clang-tidy over the core, CLI and windows, the install and Debian
+# package, then the programs and every test under AddressSanitizer and UndefinedBehaviorSanitizer
+# (the windows on the offscreen platform), then the core, platform, CLI and window cross-built for
+# Windows, with their tests and the windows' tests run optimised under Wine, and the installer, then
+# a bounded fuzz run. Every build treats warnings as errors.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,7 +19,7 @@ phase "build (Release, the programs as installed)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSETWRIGHT_WERROR=ON -DSETWRIGHT_TESTS=OFF >/dev/null
 cmake --build build -j"$jobs"
 
-phase "clang-tidy over the core"
+phase "clang-tidy over the core, CLI and windows"
 scripts/check-tidy.sh build
 
 phase "install, validate, run from the prefix, Debian package"

@@ -3,6 +3,7 @@
 #include "model/option_catalogue.h"
 #include "ui/choice_box_accessible.h"
 #include "ui/fitted_font.h"
+#include "ui/narrowed_captions.h"
 #include "ui/page_style.h"
 #include "ui/text_codec.h"
 #include "ui/typing_limit.h"
@@ -51,8 +52,17 @@ void fitChoiceBoxFont(QComboBox& box, const FieldDefinition& definition) {
             widestWidth = width;
         }
     }
-    box.setFont(fittedFont(box.font(), widest, room));
-    box.lineEdit()->setFont(box.font());
+    // The edit draws its text narrowed in the box's font; the drop-down list takes the stretched
+    // font, as does the edit once it is edited.
+    const int stretch = captionStretch(box.font(), widest, room);
+    const QFont stretched = stretchedFont(box.font(), stretch);
+    auto* lineEdit = static_cast<NarrowedLineEdit*>(box.lineEdit());
+    // Its own font, its stretch included, so that the box's stretch does not reach it.
+    QFont own = box.font();
+    own.setStretch(own.stretch());
+    lineEdit->setFont(own);
+    box.setFont(stretched);
+    lineEdit->setCaptionStretch(stretch, stretched);
 }
 
 } // namespace
@@ -173,7 +183,7 @@ ChoiceBox* makeChoiceBox(QWidget* parent, QStyle& look, const FieldDefinition* d
     box->setStyle(&look);            // before the line edit, which is placed by it
     // Editable through a line edit given to it: setEditable() would also build the drop-down
     // list now and a completer thrown away at once.
-    auto* edit = new QLineEdit(box);
+    auto* edit = new NarrowedLineEdit(box);
     edit->setPalette(box->palette());
     edit->setCompleter(&placeholder); // keeps the box from making a completer of its own
     box->setLineEdit(edit);

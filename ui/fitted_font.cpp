@@ -8,36 +8,30 @@ namespace setwright::ui {
 namespace {
 
 // The window's fonts stand in for a narrow bitmap font; where the stand-in draws a caption wider
-// than the layout gives it, the font is narrowed so that the caption fits its place.
-// Captions are narrowed only to a few shared stretches: every distinct stretch of a font is a font
-// engine of its own, and loading one costs a full font match, so captions that share a stretch
-// share its engine. The chosen stretch is the widest of these at which the caption fits (the
-// narrowest if none does). The caption's width shrinks almost in proportion to the stretch, so
-// the search starts at the stretch its exact width at full stretch points to and normally loads
-// only the engine the caption is then drawn with.
+// than the layout gives it, the caption is narrowed so that it fits its place: drawn in its own
+// font under a horizontal scale of the painter (see narrowed_captions.h), not in a stretched font,
+// as every distinct stretch of a font is a font engine of its own and loading one costs a full
+// font match. Captions are narrowed to a few shared stretches, so that narrowed captions look
+// alike; the chosen stretch is the widest of these at which the caption fits (the narrowest if
+// none does). A caption's width under the scale is its exact width times the stretch.
 constexpr std::array kSharedStretches{92, 84, 76, 68, 60};
 
 } // namespace
 
-QFont fittedFont(QFont font, const QString& caption, int room) {
-    if (caption.isEmpty() || room <= 0)
-        return font;
-    // A caption that fits keeps an explicit full stretch, as it always has (for a condensed
-    // stand-in face that is a little wider than the face's own width).
-    font.setStretch(QFont::Unstretched);
-    if (QFontMetrics(font).horizontalAdvance(caption) <= room)
-        return font;
+int captionStretch(const QFont& font, const QString& caption, int room) {
+    if (caption.isEmpty() || room <= 0 || QFontMetrics(font).horizontalAdvance(caption) <= room)
+        return 100;
     // Whole-pixel widths are rounded: the caption fits while its exact width is below room + 0.5.
     const qreal fullWidth = QFontMetricsF(font).horizontalAdvance(caption);
-    auto candidate =
+    const auto fitting =
         std::find_if(kSharedStretches.begin(), kSharedStretches.end() - 1,
                      [&](int stretch) { return fullWidth * stretch <= (room + 0.5) * 100; });
-    for (; candidate != kSharedStretches.end() - 1; ++candidate) {
-        font.setStretch(*candidate);
-        if (QFontMetrics(font).horizontalAdvance(caption) <= room)
-            return font;
-    }
-    font.setStretch(kSharedStretches.back());
+    return *fitting;
+}
+
+QFont stretchedFont(QFont font, int stretch) {
+    if (stretch != 100)
+        font.setStretch(stretch);
     return font;
 }
 

@@ -1,7 +1,8 @@
 // The program's start: the application title, the main window (it builds the output window and
 // the custom-alias window when first needed) and the event loop until the main window is closed.
-#include "actions/program_layout.h"
-#include "actions/program_services.h"
+#include "actions/app/program_layout.h"
+#include "actions/app/program_services.h"
+#include "actions/stored_state.h"
 #include "model/gamma_store.h"
 #include "platform/process_setup.h"
 #include "platform/system_fonts.h"
@@ -119,9 +120,10 @@ int main(int argc, char** argv) {
     setwright::GammaStore gamma; // lives until the program ends
     // The environment is read here, once: the windows are handed what they work with.
     setwright::ProgramServices services(setwright::programHostLayout());
+    setwright::StoredState stored(*services.registry); // what this run keeps on the registry
 
     // Runs FormCreate; builds the output and custom-alias windows when first needed.
-    TForm1 form1(dialogs, gamma, services);
+    TForm1 form1(dialogs, gamma, services, stored);
 
     quitWhenClosed(form1);
     if (args.quitAfterFirstPaint)

@@ -4,7 +4,8 @@
 // in main_window_handlers.cpp, the checks on leaving a field in main_window_field_checks.cpp.
 #include "ui/main_window.h"
 
-#include "actions/program_services.h"
+#include "actions/app/program_services.h"
+#include "actions/stored_state.h"
 #include "ui/animation/animate2.h"
 #include "ui/app_start.h"
 #include "ui/custom_alias_window.h"
@@ -16,6 +17,7 @@
 #include "ui/text_codec.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -61,13 +63,13 @@ public:
 
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, StartUp startUp,
-               QWidget* parent)
+TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, StoredState& stored,
+               StartUp startUp, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       PBShellLink1(services.shellLink), dialogs_(dialogs), gamma_(gamma), services_(services),
-      scale_(Scale::forWidget(*this).factor()) {
+      stored_(stored), scale_(Scale::forWidget(*this).factor()) {
     useStandInFonts();
     const Scale scale(scale_);
     setObjectName(QStringLiteral("Form1"));
@@ -143,7 +145,7 @@ TForm1::TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, S
 }
 
 const std::string& TForm1::installFolder() const {
-    return services_.installFolder;
+    return stored_.installFolder();
 }
 
 TForm1::~TForm1() {

@@ -37,6 +37,7 @@ class QTabWidget;
 namespace setwright {
 class PBShellLink;
 struct ProgramServices;
+class StoredState;
 } // namespace setwright
 
 namespace setwright::ui {
@@ -54,9 +55,9 @@ public:
     enum class StartUp { Run, Skip };
 
     // Builds the window and runs FormCreate (unless skipped). An error in FormCreate is shown and
-    // the window is still built. The services (layout, registry, shortcut writer, settings store)
-    // are the program's, made by main.
-    TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services,
+    // the window is still built. The services (layout, registry, shortcut writer) and the stored
+    // state (the settings store held, the install folder) are the program's, made by main.
+    TForm1(Dialogs& dialogs, GammaStore& gamma, ProgramServices& services, StoredState& stored,
            StartUp startUp = StartUp::Run, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -133,6 +134,9 @@ private:
     void showDefaultGameProgram();
     // What the field names (as stored before its page is built), Windows-1252.
     std::string gameProgram() const;
+    // "Game spelling" and the game program as stored now, into their fields (or kept for them
+    // until their page is built).
+    void showStoredChoices();
     void linkTabOrder();
     const QPixmap& pageBackdrop(QSize size);
     void onFocusChanged(QWidget* old, QWidget* now);
@@ -162,6 +166,7 @@ private:
     Dialogs& dialogs_;
     GammaStore& gamma_;
     ProgramServices& services_;
+    StoredState& stored_;
     double scale_;
     // The look of the page control and the choice boxes; the page control owns it.
     QStyle* pageStyle_ = nullptr;

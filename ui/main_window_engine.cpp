@@ -1,7 +1,6 @@
 // The engine choice beside "Game spelling": the drop-down, its stored value, and the list of
 // settings the chosen engine ignores.
-#include "actions/program_services.h"
-#include "actions/settings_store.h"
+#include "actions/stored_state.h"
 #include "generators/engine_profiles.h"
 #include "ui/engine_choice.h"
 #include "ui/main_window.h"
@@ -33,9 +32,7 @@ void TForm1::makeEngineChoiceBeside(QAbstractButton* gameSpellingBox) {
 }
 
 void TForm1::showStoredEngine() {
-    storedEngine_ = services_.heldStore && services_.registry->keyExists(programKey)
-                        ? services_.heldStore->gameEngine()
-                        : std::nullopt;
+    storedEngine_ = stored_.storedGameEngine();
     if (ComboBox37)
         ComboBox37->setCurrentIndex(entryOfEngine(storedEngine_.value_or(kDefaultGameEngine)));
 }
@@ -43,14 +40,12 @@ void TForm1::showStoredEngine() {
 void TForm1::ComboBox37Change() {
     run([this] {
         const GameEngine engine = engineOfEntry(ComboBox37->currentIndex());
-        // A store of its own, as for "Game spelling".
-        services_.heldStore.emplace(*services_.registry);
-        services_.heldStore->setGameEngine(engine);
+        stored_.storeGameEngine(engine);
         storedEngine_ = engine;
         // An engine is written for in the game's spelling.
         if (CheckBox21 && !CheckBox21->isChecked()) {
             CheckBox21->setChecked(true);
-            services_.heldStore->setGameSpelling(true);
+            stored_.storeGameSpelling(true);
         }
     });
 }

@@ -1,9 +1,6 @@
 // What the main window's buttons do, and its start-up.
-#include "actions/engine_folders.h"
-#include "actions/game_launchers.h"
-#include "actions/program_services.h"
-#include "actions/settings_store.h"
-#include "actions/startup_icons.h"
+#include "actions/app/program_services.h"
+#include "actions/startup_shortcuts.h"
 #include "actions/stored_state.h"
 #include "generators/engine_profiles.h"
 #include "generators/generators.h"
@@ -16,11 +13,13 @@
 #include "ui/main_window.h"
 #include "ui/output_window.h"
 #include "ui/text_codec.h"
+#include "ui/window_ports.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -49,52 +48,56 @@ void TForm1::requireWindows() {
 
 namespace {
 
-class DialogInstallFolderPrompt final : public InstallFolderPrompt {
-public:
-    explicit DialogInstallFolderPrompt(Dialogs& dialogs) : dialogs_(dialogs) {}
-    std::string askInstallFolder() override {
-        // No parent: the main window is not shown yet, and the box is centred on the screen.
-        return toAnsi(dialogs_.askText(nullptr, QStringLiteral("Install location"),
-                                       QStringLiteral("(notice the \\ at the end!!)"),
-                                       fromAnsi(defaultInstallFolder), 255));
-    }
-
-private:
-    Dialogs& dialogs_;
-};
-
-class DialogPlainMessages final : public PlainMessages {
-public:
-    DialogPlainMessages(Dialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
-    void showPlainMessage(const std::string& text) override {
-        dialogs_.showPlainMessage(parent_, fromAnsi(text));
-    }
-
-private:
-    Dialogs& dialogs_;
-    QWidget* parent_;
-};
+// How the window's player names a game program, after the notice that none was found.
+constexpr std::string_view kNameAGameProgram =
+    "Name one under \"Game program\" on the page \"quake2 command line options\".";
 
 } // namespace
 
+// Each button of the pages with its handler: a new button is a row here, its row in the page
+// tables (main_window_pages.cpp) and its handler below.
+void TForm1::connectButton(std::string_view name, QPushButton* button) {
+    struct Action {
+        std::string_view name;
+        QPushButton* TForm1::*member;
+        void (TForm1::*click)();
+    };
+    static constexpr Action actions[] = {
+        {"Button1", &TForm1::Button1, &TForm1::Button1Click},
+        {"Button2", &TForm1::Button2, &TForm1::Button2Click},
+        {"Button3", &TForm1::Button3, &TForm1::Button3Click},
+        {"Button4", &TForm1::Button4, &TForm1::Button4Click},
+        {"Button5", &TForm1::Button5, &TForm1::Button5Click},
+        {"Button6", &TForm1::Button6, &TForm1::Button6Click},
+        {"Button7", &TForm1::Button7, &TForm1::Button7Click},
+    };
+    for (const Action& action : actions)
+        if (action.name == name) {
+            this->*action.member = button;
+            connect(button, &QPushButton::clicked, this, action.click);
+        }
+}
+
 void TForm1::FormCreate() {
     run([this] {
-        DialogInstallFolderPrompt prompt(dialogs_);
-        runStartUp(*services_.registry, services_.heldStore, PBShellLink1, prompt, *Animate2,
-                   services_.installFolder);
+        DialogInstallFolderPrompt prompt(dialogs_, services_.layout);
+        stored_.startUp(PBShellLink1, prompt, *Animate2);
     });
     // Also after a start-up that stopped at the clip; not when the registry could not be read
     // at all (that was shown already).
+    if (stored_.heldStore())
+        showStoredChoices();
+}
+
+void TForm1::showStoredChoices() {
     run([this] {
-        if (services_.heldStore)
-            gameSpellingAtStart_ = services_.heldStore->gameSpelling();
+        gameSpellingAtStart_ = stored_.storedGameSpelling();
         if (CheckBox21)
             CheckBox21->setChecked(gameSpellingAtStart_);
     });
     run([this] { showStoredEngine(); });
     run([this] {
-        if (services_.heldStore)
-            storedGameProgram_ = services_.heldStore->gameProgram();
+        storedGameProgram_ = stored_.storedGameProgram();
         if (Edit14)
             Edit14->setText(fromAnsi(storedGameProgram_));
     });
@@ -122,18 +125,17 @@ void TForm1::showDefaultGameProgram() {
     // reported when the shortcuts are written.
     QString shown;
     try {
-        const std::unique_ptr<GameLaunchers> launchers =
-            launchersForThisHost(services_.layout, "", services_.layout.programSearchPath,
-                                 options_.text(field::gameFolder), engineProgramName(gameEngine()));
-        if (launchers && launchers->gameCommand()) {
-            QStringList words;
-            for (const std::string& word : launchers->gameCommand()->words)
-                words.append(QString::fromLocal8Bit(word));
-            shown = words.join(QLatin1Char(' '));
-        } else if (launchers) {
-            shown = QStringLiteral("none found");
+        if (const std::optional<std::vector<std::string>> words = defaultGameCommand(
+                services_.layout, options_.text(field::gameFolder), gameEngine())) {
+            QStringList shownWords;
+            for (const std::string& word : *words)
+                shownWords.append(QString::fromLocal8Bit(word));
+            shown =
+                words->empty() ? QStringLiteral("none found") : shownWords.join(QLatin1Char(' '));
         }
     } catch (const std::exception&) {
+        // Safe to drop: the hint stays empty, and "Make startup icon" looks again and shows
+        // what fails there.
         shown.clear();
     }
     Edit14->setPlaceholderText(shown);
@@ -141,19 +143,10 @@ void TForm1::showDefaultGameProgram() {
 
 void TForm1::Button2Click() {
     run([this] {
-        const std::vector<PlannedShortcut> plan =
-            planStartupShortcutsFor(options_, gameEngine(), services_.layout);
-        const std::string gameFolder = options_.text(field::gameFolder);
-        // Found before anything is written: a named program that is missing writes nothing.
-        std::unique_ptr<GameLaunchers> launchers;
-        if (!plan.empty())
-            launchers = launchersForThisHost(services_.layout, gameProgram(),
-                                             services_.layout.programSearchPath, gameFolder,
-                                             engineProgramName(gameEngine()));
-        makeStartupIcons(*services_.registry, services_.heldStore, PBShellLink1, plan, gameFolder,
-                         launchers.get());
-        if (launchers && !launchers->haveGameProgram())
-            dialogs_.showPlainMessage(this, fromAnsi(noGameProgramMessage));
+        const StartupShortcutsAnswer answer = makeStartupShortcuts(
+            services_.layout, stored_, PBShellLink1, options_, gameProgram(), gameEngine());
+        if (const std::string notice = startupNotice(answer, kNameAGameProgram); !notice.empty())
+            dialogs_.showPlainMessage(this, fromAnsi(notice));
     });
 }
 
@@ -190,24 +183,10 @@ void TForm1::Button5Click() {
 void TForm1::Button6Click() {
     run([this] {
         DialogPlainMessages messages(dialogs_, this);
-        runPartialUninstall(*services_.registry, services_.heldStore, messages);
+        stored_.partialUninstall(messages);
     });
-    // The tick shows what is stored now: nothing once the key is gone (a store is opened only
-    // when the key is still there, so that looking does not make it again).
-    run([this] {
-        gameSpellingAtStart_ = services_.registry->keyExists(programKey) &&
-                               SettingsStore(*services_.registry).gameSpelling();
-        if (CheckBox21)
-            CheckBox21->setChecked(gameSpellingAtStart_);
-    });
-    run([this] { showStoredEngine(); });
-    run([this] {
-        storedGameProgram_ = services_.registry->keyExists(programKey)
-                                 ? SettingsStore(*services_.registry).gameProgram()
-                                 : "";
-        if (Edit14)
-            Edit14->setText(fromAnsi(storedGameProgram_));
-    });
+    // The fields show what is stored now: nothing once the key is gone.
+    showStoredChoices();
 }
 
 QString TForm1::gameFolderOrHome() const {
@@ -247,21 +226,14 @@ void TForm1::Edit14Exit() {
         const std::string program = toAnsi(Edit14->text());
         if (program == storedGameProgram_)
             return;
-        // A store of its own, as for "Game spelling"; an empty value names no program, so the
-        // default applies again.
-        services_.heldStore.emplace(*services_.registry);
-        services_.heldStore->setGameProgram(program);
+        // An empty value names no program, so the default applies again.
+        stored_.storeGameProgram(program);
         storedGameProgram_ = program;
     });
 }
 
 void TForm1::CheckBox21Click() {
-    run([this] {
-        // A store of its own, as for every shortcut: one whose key could not be opened before
-        // gets another chance, and after Partial Uninstall the program key comes back.
-        services_.heldStore.emplace(*services_.registry);
-        services_.heldStore->setGameSpelling(CheckBox21->isChecked());
-    });
+    run([this] { stored_.storeGameSpelling(CheckBox21->isChecked()); });
 }
 
 } // namespace setwright::ui

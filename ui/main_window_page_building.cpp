@@ -9,6 +9,7 @@
 #include "ui/fitted_font.h"
 #include "ui/main_window.h"
 #include "ui/marked_button.h"
+#include "ui/narrowed_captions.h"
 #include "ui/own_colours.h"
 #include "ui/scaling.h"
 #include "ui/text_codec.h"
@@ -27,6 +28,7 @@
 #include <QResource>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace setwright::ui {
@@ -68,7 +70,8 @@ QImage prescaledBackdrop(QSize pixels) {
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
         resource.size() != bytes || reinterpret_cast<quintptr>(data) % 4 != 0)
         return {};
-    return QImage(data, pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format_RGB32);
+    return QImage(data, pixels.width(), pixels.height(), qsizetype{pixels.width()} * 4,
+                  QImage::Format_RGB32);
 }
 
 // Each page button's Alt shortcut: the first letter of the word given, underlined in its caption.
@@ -190,21 +193,26 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
     }
     case ControlKind::TickBox:
     case ControlKind::RadioButton: {
-        QAbstractButton* button =
-            row.kind == ControlKind::TickBox
-                ? static_cast<QAbstractButton*>(new MarkedButton<QCheckBox>(caption, panel))
-                : new MarkedButton<QRadioButton>(caption, panel);
+        const bool radio = row.kind == ControlKind::RadioButton;
+        QAbstractButton* button = radio ? static_cast<QAbstractButton*>(
+                                              new MarkedButton<NarrowedRadioButton>(caption, panel))
+                                        : new MarkedButton<NarrowedTickBox>(caption, panel);
         if (row.boxAtRight)
             button->setLayoutDirection(Qt::RightToLeft);
         button->setAutoFillBackground(!row.transparent);
-        const bool radio = row.kind == ControlKind::RadioButton;
         const int indicator =
             button->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
                                                : QStyle::PM_IndicatorWidth) +
             button->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
                                                : QStyle::PM_CheckBoxLabelSpacing);
         // Two pixels to spare: neighbouring radio buttons overlap by that much.
-        button->setFont(fittedFont(baseFont, caption, scale.px(visibleWidth) - indicator - 1));
+        const int stretch =
+            captionStretch(baseFont, caption, scale.px(visibleWidth) - indicator - 1);
+        button->setFont(baseFont);
+        if (radio)
+            static_cast<NarrowedRadioButton*>(button)->setCaptionStretch(stretch);
+        else
+            static_cast<NarrowedTickBox*>(button)->setCaptionStretch(stretch);
         button->installEventFilter(this);
         connectTickBox(row.name, button);
         options_.add(row.name, button);
@@ -212,32 +220,33 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
         break;
     }
     case ControlKind::Label: {
-        auto* label = new QLabel(caption, panel);
+        auto* label = new NarrowedLabel(caption, panel);
         label->setAutoFillBackground(!row.transparent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFont(baseFont);
         // A label is as wide as its caption, which the layout gives; a stand-in font that draws
         // it wider is narrowed to that width. The credits (no layout width) take their text's.
-        if (row.width > 0)
-            label->setFont(fittedFont(baseFont, caption, place.width()));
-        else
-            label->setFont(baseFont);
+        const int stretch = row.width > 0 ? captionStretch(baseFont, caption, place.width()) : 100;
+        label->setCaptionStretch(stretch);
         const QSize text = label->sizeHint();
-        place.setSize(QSize(row.width > 0 ? std::max(place.width(), text.width() - scale.px(2))
-                                          : text.width(),
-                            std::max(place.height(), text.height())));
+        const int textWidth = static_cast<int>(std::lround(text.width() * stretch / 100.0));
+        place.setSize(
+            QSize(row.width > 0 ? std::max(place.width(), textWidth - scale.px(2)) : text.width(),
+                  std::max(place.height(), text.height())));
         widget = label;
         break;
     }
     case ControlKind::Button: {
         // The caption as the table gives it, its Alt shortcut letter underlined.
-        auto* button = new QPushButton(withMnemonic(caption, row.name), panel);
+        auto* button = new NarrowedPushButton(withMnemonic(caption, row.name), panel);
         // A button that shows only an ellipsis is named for what it does.
         if (caption == QStringLiteral("\u2026"))
             button->setAccessibleName(fromAnsi(row.hint));
         // Enter presses the focused button, as Space does (and as on Windows); the window is no
         // dialog, so no button is pressed by Enter while another control has the focus.
         button->setAutoDefault(true);
-        button->setFont(fittedFont(baseFont, caption, place.width() - scale.px(10)));
+        button->setFont(baseFont);
+        button->setCaptionStretch(captionStretch(baseFont, caption, place.width() - scale.px(10)));
         button->installEventFilter(this);
         connectButton(row.name, button);
         widget = button;
@@ -272,28 +281,6 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
     }
     controls_.emplace(std::string(row.name), widget);
     return widget;
-}
-
-void TForm1::connectButton(std::string_view name, QPushButton* button) {
-    struct Action {
-        std::string_view name;
-        QPushButton* TForm1::*member;
-        void (TForm1::*click)();
-    };
-    static constexpr Action actions[] = {
-        {"Button1", &TForm1::Button1, &TForm1::Button1Click},
-        {"Button2", &TForm1::Button2, &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3, &TForm1::Button3Click},
-        {"Button4", &TForm1::Button4, &TForm1::Button4Click},
-        {"Button5", &TForm1::Button5, &TForm1::Button5Click},
-        {"Button6", &TForm1::Button6, &TForm1::Button6Click},
-        {"Button7", &TForm1::Button7, &TForm1::Button7Click},
-    };
-    for (const Action& action : actions)
-        if (action.name == name) {
-            this->*action.member = button;
-            connect(button, &QPushButton::clicked, this, action.click);
-        }
 }
 
 void TForm1::connectTickBox(std::string_view name, QAbstractButton* box) {

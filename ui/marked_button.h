@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <type_traits>
 
 namespace setwright::ui {
 
+// Button: a NarrowedTickBox or NarrowedRadioButton (narrowed_captions.h).
 template <class Button> class MarkedButton final : public Button {
 public:
     MarkedButton(const QString& caption, QWidget* parent) : Button(caption, parent) {
@@ -26,12 +26,9 @@ protected:
             return;
         QStyleOptionButton option;
         this->initStyleOption(&option);
-        constexpr QStyle::SubElement focusRect = std::is_same_v<Button, QRadioButton>
-                                                     ? QStyle::SE_RadioButtonFocusRect
-                                                     : QStyle::SE_CheckBoxFocusRect;
-        const QRect frame = this->style()
-                                ->subElementRect(focusRect, &option, this)
-                                .intersected(this->rect().adjusted(0, 0, -1, -1));
+        // Around the caption as it is drawn, narrowed or not.
+        const QRect frame =
+            this->captionFrame(option).intersected(this->rect().adjusted(0, 0, -1, -1));
         QColor colour = this->palette().color(QPalette::ButtonText);
         if (!focused)
             colour = colour.darker(200);

@@ -32,10 +32,15 @@ void keepOnScreen(QWidget& window, const QMargins& frame) {
 
 namespace {
 
+// The watcher's object name: it has no meta-object of its own, so it is found by name, not type.
+constexpr const char* kFrameWatchName = "setwright-frame-watch";
+
 // Waits for the window's first frame; goes with it.
 class FrameWatch final : public QObject {
 public:
-    explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) {}
+    explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(QLatin1String(kFrameWatchName));
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -55,7 +60,8 @@ private:
 } // namespace
 
 void keepOnScreenOnceFramed(QWidget& window) {
-    if (window.findChild<FrameWatch*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+    if (window.findChild<QObject*>(QLatin1String(kFrameWatchName), Qt::FindDirectChildrenOnly) ==
+        nullptr)
         window.installEventFilter(new FrameWatch(window));
 }
 

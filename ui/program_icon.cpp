@@ -55,7 +55,7 @@ QImage decodeSmallIcon(const QByteArray& file) {
                 1;
             const qsizetype colour =
                 offset + kHeader +
-                4 * static_cast<std::uint8_t>(file[pixelsAt + row * rowBytes + x]);
+                qsizetype{4} * static_cast<std::uint8_t>(file[pixelsAt + row * rowBytes + x]);
             line[x] = transparent ? qRgba(0, 0, 0, 0)
                                   : qRgb(static_cast<std::uint8_t>(file[colour + 2]),
                                          static_cast<std::uint8_t>(file[colour + 1]),

@@ -1,6 +1,7 @@
 #include "ui/screenshots.h"
 
-#include "actions/program_services.h"
+#include "actions/app/program_services.h"
+#include "actions/stored_state.h"
 #include "generators/generators.h"
 #include "model/app_error.h"
 #include "model/field_names.h"
@@ -61,7 +62,8 @@ QStringList renderScreenshots(const QString& folder, ProgramServices& services) 
     QStringList written;
     SilentDialogs dialogs;
     GammaStore gamma;
-    TForm1 form1(dialogs, gamma, services, TForm1::StartUp::Skip);
+    StoredState stored(*services.registry);
+    TForm1 form1(dialogs, gamma, services, stored, TForm1::StartUp::Skip);
     TForm2 form2(dialogs, services.layout,
                  [&form1] { return form1.options().text(field::gameFolder); });
     TForm3 form3(form2.buffers());

@@ -2,7 +2,7 @@
 // The program's own emblem: a toothed wheel with a red four-pointed star at its hub, carried by
 // two swept wings of five feathers each. Drawn from polygons, so that the same drawing serves
 // the 32-pixel icon, the little clip and the large page backdrop.
-#include "assets/art/palette.h"
+#include "formats/palette.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Writes a Windows icon file holding one 256-colour image.
-#include "assets/art/palette.h"
-#include "assets/art/riff_builder.h"
+#include "formats/palette.h"
+#include "formats/riff_builder.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "assets/art/emblem.h"
 #include "assets/art/ico_writer.h"
-#include "assets/art/rle8_encoder.h"
+#include "formats/rle8_encoder.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
 #pragma once
 // The program's own data files: the looping clip and the two icons.
-#include "assets/art/avi_writer.h"
-#include "assets/art/riff_builder.h"
+#include "formats/avi_writer.h"
+#include "formats/riff_builder.h"
 
 namespace setwright::art {
 

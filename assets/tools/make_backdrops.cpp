@@ -23,7 +23,7 @@ constexpr int kHeight = 611;
 constexpr const char* kTitleFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 QColor colourOf(art::Material material, double level) {
-    const art::Rgb c = art::materialColour(material, level);
+    const setwright::Rgb c = art::materialColour(material, level);
     return QColor(c.r, c.g, c.b);
 }
 
@@ -73,8 +73,8 @@ void drawEmblem(QImage& image) {
             const std::size_t i = static_cast<std::size_t>(y * kWidth + x);
             if (raster.material[i] < 0)
                 continue;
-            const art::Rgb c = art::materialColour(static_cast<art::Material>(raster.material[i]),
-                                                   raster.level[i]);
+            const setwright::Rgb c = art::materialColour(
+                static_cast<art::Material>(raster.material[i]), raster.level[i]);
             row[x] = qRgb(c.r, c.g, c.b);
         }
     }
@@ -82,9 +82,9 @@ void drawEmblem(QImage& image) {
 
 // 256 colours: the emblem's ramps, which also hold every shade of the lettering.
 QImage toIndexed(const QImage& image) {
-    const art::Palette palette = art::emblemPalette({0, 0, 0});
+    const setwright::Palette palette = art::emblemPalette({0, 0, 0});
     QList<QRgb> table;
-    for (const art::Rgb& c : palette)
+    for (const setwright::Rgb& c : palette)
         table.push_back(qRgb(c.r, c.g, c.b));
     return image.convertToFormat(QImage::Format_Indexed8, table,
                                  Qt::ThresholdDither | Qt::NoOpaqueDetection);

@@ -52,8 +52,8 @@ QImage drawIcon(int size) {
             if (raster.material[i] < 0 || coverage <= 0)
                 continue;
             // The level is already weighted by coverage; the colour is that of the covered part.
-            const art::Rgb c = art::materialColour(static_cast<art::Material>(raster.material[i]),
-                                                   raster.level[i] / coverage);
+            const setwright::Rgb c = art::materialColour(
+                static_cast<art::Material>(raster.material[i]), raster.level[i] / coverage);
             row[x] = qRgba(c.r, c.g, c.b, static_cast<int>(std::lround(coverage * 255)));
         }
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-using setwright::art::Bytes;
+using setwright::Bytes;
 namespace fs = std::filesystem;
 
 void writeFile(const fs::path& path, const std::string& bytes) {
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     try {
         const fs::path folder = argv[1];
         fs::create_directories(folder);
-        const Bytes clip = setwright::art::writeAvi(setwright::art::makeClip());
+        const Bytes clip = setwright::writeAvi(setwright::art::makeClip());
         const Bytes shortcutIcon = setwright::art::makeIcon(setwright::art::IconStyle::Shortcut);
         const Bytes programIcon = setwright::art::makeIcon(setwright::art::IconStyle::Program);
         writeFile(folder / "Q2SKULL.avi", asString(clip));

@@ -1,6 +1,6 @@
+#include "actions/app/program_layout.h"
 #include "actions/drive_c_install.h"
 #include "actions/install_data.h"
-#include "actions/program_layout.h"
 #include "model/app_error.h"
 #include "tests/support/temp_home.h"
 
@@ -49,8 +49,10 @@ int firstUseInChild(const HostLayout& layout, const std::function<void()>& limit
     pid_t child = fork();
     if (child == 0) {
         limit();
+        HostLayout prepared = layout;
+        prepareOwnDriveC(prepared); // what fails is told where drive c: is used
         try {
-            hostPath(layout, "c:\\games\\Tobrix\\Q2SKULL.avi");
+            hostPath(prepared, "c:\\games\\Tobrix\\Q2SKULL.avi");
         } catch (const AppError& error) {
             const std::string expected =
                 "Cannot install the program's data file " +
@@ -91,7 +93,7 @@ TEST_F(DriveCInstallTest, AFirstUseKilledAtAnyMomentLeavesTheNextUseWithWholeIns
 }
 
 TEST_F(DriveCInstallTest, AFirstUseUnderAFileSizeLimitIsReportedAndRepairedLater) {
-    int status = firstUseInChild(programHostLayout(), [] {
+    int status = firstUseInChild(HostLayout::fromEnvironment(), [] {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);

@@ -1,7 +1,7 @@
 // Where each engine's console and alias files go, and the start-up plan's folders looked up on
 // this computer.
+#include "actions/app/program_layout.h"
 #include "actions/engine_folders.h"
-#include "actions/program_layout.h"
 #include "model/app_error.h"
 #include "model/option_values.h"
 #include "tests/support/temp_home.h"

@@ -1,5 +1,5 @@
+#include "actions/app/program_layout.h"
 #include "actions/game_launchers.h"
-#include "actions/program_layout.h"
 #include "generators/engine_profiles.h"
 #include "model/app_error.h"
 #include "model/option_values.h"

@@ -1,5 +1,5 @@
+#include "actions/app/program_layout.h"
 #include "actions/game_program.h"
-#include "actions/program_layout.h"
 #include "model/app_error.h"
 #include "tests/support/temp_home.h"
 

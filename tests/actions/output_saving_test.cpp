@@ -1,6 +1,7 @@
+#include "actions/app/program_layout.h"
 #include "actions/output_saving.h"
-#include "actions/program_layout.h"
 #include "model/app_error.h"
+#include "tests/support/error_message.h"
 #include "tests/support/temp_home.h"
 
 #include <algorithm>
@@ -17,21 +18,12 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
+using test::messageOf;
 using test::readBytes;
 using test::writeBytes;
 using namespace std::string_literals;
 
-class OutputSavingTest : public test::TempHome {
-protected:
-    std::string messageOf(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const AppError& error) {
-            return error.what();
-        }
-        return "(no error)";
-    }
-};
+using OutputSavingTest = test::TempHome;
 
 TEST_F(OutputSavingTest, ListItemsEndWithCrLfAndTextIsWrittenVerbatim) {
     fs::path file = root() / "autoexec.bat";

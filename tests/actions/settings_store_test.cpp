@@ -1,7 +1,8 @@
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "actions/settings_store.h"
 #include "model/app_error.h"
 #include "platform/hive_registry.h"
+#include "tests/support/error_message.h"
 #include "tests/support/temp_home.h"
 
 #include <functional>
@@ -13,6 +14,7 @@
 namespace setwright {
 namespace {
 
+using test::messageOf;
 using test::readBytes;
 using test::writeBytes;
 
@@ -27,15 +29,6 @@ protected:
     void writeHive(const std::string& sectionLines) {
         writeBytes(hive(),
                    "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix\\tobrix]\r\n" + sectionLines);
-    }
-
-    static std::string messageOf(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const AppError& error) {
-            return error.what();
-        }
-        return "(no error)";
     }
 };
 

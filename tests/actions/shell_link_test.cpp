@@ -1,8 +1,9 @@
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "actions/shell_link.h"
 #include "formats/shell_link_format.h"
 #include "model/app_error.h"
 #include "platform/hive_registry.h"
+#include "tests/support/error_message.h"
 #include "tests/support/lnkinfo.h"
 #include "tests/support/temp_home.h"
 
@@ -49,13 +50,8 @@ protected:
         link.setFileName("c:\\windows\\desktop\\Q2startup by Tobrix.lnk");
     }
 
-    std::string messageOfWrite(PBShellLink& link) {
-        try {
-            link.write();
-        } catch (const AppError& error) {
-            return error.what();
-        }
-        return "(no error)";
+    static std::string messageOfWrite(PBShellLink& link) {
+        return test::messageOf([&] { link.write(); });
     }
 
 private:

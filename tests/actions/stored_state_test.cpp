@@ -1,8 +1,8 @@
-#include "actions/program_layout.h"
-#include "actions/startup_icons.h"
+#include "actions/app/program_layout.h"
 #include "actions/stored_state.h"
 #include "model/app_error.h"
 #include "platform/hive_registry.h"
+#include "tests/support/error_message.h"
 #include "tests/support/lnkinfo.h"
 #include "tests/support/temp_home.h"
 
@@ -81,37 +81,23 @@ private:
 // One run of the program: what the main window owns.
 struct ProgramRun {
     explicit ProgramRun(const HostLayout& layout)
-        : registry(layout), shellLink(registry, layout), prompt(log), player(log, layout),
-          messages(log) {}
+        : registry(layout), stored(registry), shellLink(registry, layout), prompt(log),
+          player(log, layout), messages(log) {}
 
     std::string startUp() {
-        return guarded(
-            [&] { runStartUp(registry, heldStore, shellLink, prompt, player, installFolder); });
+        return test::messageOf([&] { stored.startUp(shellLink, prompt, player); });
     }
     std::string uninstall() {
-        return guarded([&] { runPartialUninstall(registry, heldStore, messages); });
-    }
-    std::string makeIcons(const std::vector<PlannedShortcut>& plan,
-                          const std::string& gameFolder = "c:\\quake2") {
-        return guarded([&] { makeStartupIcons(registry, heldStore, shellLink, plan, gameFolder); });
-    }
-    static std::string guarded(const std::function<void()>& handler) {
-        try {
-            handler();
-        } catch (const AppError& error) {
-            return error.what();
-        }
-        return "";
+        return test::messageOf([&] { stored.partialUninstall(messages); });
     }
 
     EventLog log;
     HiveRegistry registry;
-    std::optional<SettingsStore> heldStore;
+    StoredState stored;
     PBShellLink shellLink;
     FakePrompt prompt;
     FakePlayer player;
     FakeMessages messages;
-    std::string installFolder;
 };
 
 enum class State { Absent, KeyOnly, Configured };
@@ -135,14 +121,14 @@ protected:
 TEST_F(StoredStateTest, FirstStartStoresBothPathsAndWritesTheOwnShortcut) {
     EXPECT_EQ(state(), State::Absent);
     ProgramRun run(programHostLayout());
-    EXPECT_EQ(run.startUp(), "");
+    EXPECT_EQ(run.startUp(), test::kNoError);
     EXPECT_EQ(run.log, (EventLog{"ask", "clip c:\\games\\Tobrix\\Q2SKULL.avi", "play"}));
     EXPECT_EQ(state(), State::Configured);
     EXPECT_EQ(value("filename"), "c:\\games\\Tobrix\\Q2SKULL.avi");
     EXPECT_EQ(value("fileico"), "c:\\games\\Tobrix\\q2ico.ico");
-    EXPECT_EQ(run.installFolder, "c:\\games\\Tobrix\\");
+    EXPECT_EQ(run.stored.installFolder(), "c:\\games\\Tobrix\\");
     EXPECT_TRUE(run.player.playing());
-    ASSERT_TRUE(run.heldStore && run.heldStore->holdsKey());
+    ASSERT_TRUE(run.stored.heldStore() && run.stored.heldStore()->holdsKey());
 
     test::LnkInfo info = runLnkinfo(ownShortcut());
     ASSERT_EQ(info.exitCode, 0) << info.output;
@@ -154,7 +140,7 @@ TEST_F(StoredStateTest, FirstStartStoresBothPathsAndWritesTheOwnShortcut) {
     // The next start is a normal one: no question, the stored clip plays.
     fs::remove(ownShortcut());
     ProgramRun next(programHostLayout());
-    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.startUp(), test::kNoError);
     EXPECT_EQ(next.log, (EventLog{"clip c:\\games\\Tobrix\\Q2SKULL.avi", "play"}));
     EXPECT_FALSE(fs::exists(ownShortcut()));
 }
@@ -166,10 +152,10 @@ TEST_F(StoredStateTest, AClipThatCannotBeOpenedStopsTheFirstStartBeforeAnythingI
     EXPECT_EQ(run.log, (EventLog{"ask", "clip c:\\games\\xQ2SKULL.avi"}));
     EXPECT_EQ(state(), State::KeyOnly);
     EXPECT_FALSE(fs::exists(ownShortcut()));
-    EXPECT_EQ(run.installFolder, "c:\\games\\x");
+    EXPECT_EQ(run.stored.installFolder(), "c:\\games\\x");
 
     ProgramRun next(programHostLayout()); // asks again
-    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.startUp(), test::kNoError);
     EXPECT_EQ(next.log.front(), "ask");
     EXPECT_EQ(state(), State::Configured);
 }
@@ -204,26 +190,26 @@ TEST_F(StoredStateTest, FailuresLateInTheFirstStartKeepWhatWasStored) {
     EXPECT_TRUE(run.player.playing());
 
     ProgramRun next(programHostLayout());
-    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.startUp(), test::kNoError);
     EXPECT_EQ(next.log, (EventLog{"clip c:\\games\\Tobrix\\Q2SKULL.avi", "play"}));
 }
 
 TEST_F(StoredStateTest, PartialUninstallRemovesTheKeyFromAnyState) {
     ProgramRun run(programHostLayout());
-    EXPECT_EQ(run.uninstall(), ""); // absent: nothing to delete, same message
+    EXPECT_EQ(run.uninstall(), test::kNoError); // absent: nothing to delete, same message
     EXPECT_EQ(run.log, (EventLog{"message Registry values are removed"}));
 
-    EXPECT_EQ(run.startUp(), "");
+    EXPECT_EQ(run.startUp(), test::kNoError);
     ASSERT_EQ(state(), State::Configured);
-    run.heldStore->setGameEngine(GameEngine::Q2pro); // goes with the key
+    run.stored.storeGameEngine(GameEngine::Q2pro); // goes with the key
     run.log.clear();
-    EXPECT_EQ(run.uninstall(), "");
+    EXPECT_EQ(run.uninstall(), test::kNoError);
     EXPECT_FALSE(run.registry.readValue("tobrix", "GameEngine"));
-    EXPECT_EQ(run.uninstall(), "");
+    EXPECT_EQ(run.uninstall(), test::kNoError);
     EXPECT_EQ(run.log, (EventLog{"message Registry values are removed",
                                  "message Registry values are removed"}));
     EXPECT_EQ(state(), State::Absent);
-    EXPECT_FALSE(run.heldStore);
+    EXPECT_FALSE(run.stored.heldStore());
     EXPECT_TRUE(run.player.playing()); // nothing else changes
     EXPECT_TRUE(fs::exists(ownShortcut()));
     EXPECT_TRUE(HiveRegistry(programHostLayout()).readValue(shellFoldersKey, "Desktop"));
@@ -231,7 +217,7 @@ TEST_F(StoredStateTest, PartialUninstallRemovesTheKeyFromAnyState) {
     // The next start runs the first start again and replaces the own shortcut.
     fs::resize_file(ownShortcut(), 0);
     ProgramRun next(programHostLayout());
-    EXPECT_EQ(next.startUp(), "");
+    EXPECT_EQ(next.startUp(), test::kNoError);
     EXPECT_EQ(next.log.front(), "ask");
     EXPECT_GT(fs::file_size(ownShortcut()), 0u);
 }
@@ -262,66 +248,41 @@ private:
 TEST_F(StoredStateTest, AKeyThatWasNotThereIsRemovedEvenWhenAnotherCopyMakesItAgain) {
     HiveRegistry hive(programHostLayout());
     KeyMadeAgainAfterDelete registry(hive);
-    std::optional<SettingsStore> heldStore;
-    EXPECT_EQ(removeProgramKey(registry, heldStore), std::nullopt);
-    EXPECT_EQ(removeProgramKey(registry, heldStore), std::nullopt); // deleted this time
+    StoredState stored(registry);
+    EXPECT_EQ(stored.removeProgramKey(), std::nullopt);
+    EXPECT_EQ(stored.removeProgramKey(), std::nullopt); // deleted this time
 }
 
-TEST_F(StoredStateTest, MakeStartupIconWritesThePlanInOrder) {
+// "Game spelling" and the game program: read one way after a start, after Partial Uninstall and on
+// the command line, and stored at once through a store of their own.
+TEST_F(StoredStateTest, TheStoredChoicesAreReadWithoutMakingTheKeyAgain) {
     ProgramRun run(programHostLayout());
-    EXPECT_EQ(run.makeIcons({}), "");
-    EXPECT_FALSE(run.heldStore);
-    EXPECT_EQ(state(), State::Absent); // an empty plan opens no store
+    EXPECT_FALSE(run.stored.storedGameSpelling()); // nothing stored, nothing opened
+    EXPECT_EQ(run.stored.storedGameProgram(), "");
+    EXPECT_EQ(state(), State::Absent);
 
-    EXPECT_EQ(run.startUp(), "");
-    EXPECT_EQ(run.makeIcons({{ShortcutKind::DedicatedServer, "+set dedicated 1"},
-                             {ShortcutKind::ListenServer, "+set dedicated 0"}},
-                            "c:\\quake2\\"),
-              "");
-    for (const auto& [name, arguments] :
-         {std::pair{"Q2dedicatedstartup by Tobrix.lnk", "+set dedicated 1"},
-          std::pair{"Q2listenstartup by Tobrix.lnk", "+set dedicated 0"}}) {
-        test::LnkInfo info = runLnkinfo(desktop() / name);
-        ASSERT_EQ(info.exitCode, 0) << name << info.output;
-        EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\\\quake2.exe");
-        EXPECT_EQ(info.fields["Working directory"], "c:\\quake2\\");
-        EXPECT_EQ(info.fields["Command line arguments"], arguments);
-        EXPECT_EQ(info.fields["Icon location"], "c:\\games\\Tobrix\\q2ico.ico");
-    }
-    EXPECT_EQ(run.shellLink.arguments(), "+set dedicated 0"); // the settings persist
-}
+    run.stored.storeGameSpelling(true);
+    run.stored.storeGameProgram("/usr/games/quake2");
+    EXPECT_EQ(state(), State::KeyOnly); // the values of the program key make no settings section
+    ASSERT_EQ(run.startUp(), test::kNoError);
+    EXPECT_TRUE(run.stored.storedGameSpelling());
+    EXPECT_EQ(run.stored.storedGameProgram(), "/usr/games/quake2");
 
-TEST_F(StoredStateTest, AFailedShortcutEndsMakeStartupIcon) {
-    ProgramRun run(programHostLayout());
-    std::string tooLong(1024, 'a');
-    EXPECT_EQ(run.makeIcons({{ShortcutKind::DedicatedServer, tooLong},
-                             {ShortcutKind::ListenServer, "+set dedicated 0"}}),
-              "Shortcut arguments are longer than 1023 characters");
-    EXPECT_FALSE(fs::exists(desktop() / "Q2dedicatedstartup by Tobrix.lnk"));
-    EXPECT_FALSE(fs::exists(desktop() / "Q2listenstartup by Tobrix.lnk"));
-    EXPECT_EQ(state(), State::KeyOnly); // the store was opened for the first entry
-}
+    // A new run reads them through a store of its own once the key is there.
+    ProgramRun next(programHostLayout());
+    EXPECT_TRUE(next.stored.storedGameSpelling());
+    EXPECT_EQ(next.stored.storedGameProgram(), "/usr/games/quake2");
+    EXPECT_FALSE(next.stored.heldStore());
 
-TEST_F(StoredStateTest, AfterUninstallMakeStartupIconRecreatesTheEmptyKey) {
-    ProgramRun run(programHostLayout());
-    ASSERT_EQ(run.startUp(), "");
-    ASSERT_EQ(run.uninstall(), "");
-    EXPECT_EQ(run.makeIcons({{ShortcutKind::PlainStart, "+set game ctf"}}), "");
+    ASSERT_EQ(run.uninstall(), test::kNoError);
+    EXPECT_FALSE(run.stored.storedGameSpelling());
+    EXPECT_EQ(run.stored.storedGameProgram(), "");
+    EXPECT_EQ(state(), State::Absent); // looking did not make it again
+
+    run.stored.storeGameProgram("q2pro"); // after Partial Uninstall the key comes back
     EXPECT_EQ(state(), State::KeyOnly);
-    ASSERT_TRUE(run.heldStore);
-    test::LnkInfo info = runLnkinfo(desktop() / "Q2startup by Tobrix.lnk");
-    EXPECT_EQ(info.fields["Local path"], "c:\\quake2\\quake2.exe");
-    EXPECT_FALSE(info.has("Icon location"));
-}
-
-TEST_F(StoredStateTest, ANumericIconValueEndsMakeStartupIcon) {
-    test::writeBytes(hive(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\tobrix\\tobrix]\r\n"
-                             "\"filename\"=\"c:\\\\games\\\\Tobrix\\\\Q2SKULL.avi\"\r\n"
-                             "\"fileico\"=dword:00000001\r\n");
-    ProgramRun run(programHostLayout());
-    EXPECT_EQ(run.makeIcons({{ShortcutKind::PlainStart, "+set game ctf"}}),
-              "Invalid data type for 'fileico'");
-    EXPECT_FALSE(fs::exists(driveC() / "Q2startup by Tobrix.lnk"));
+    EXPECT_EQ(run.stored.storedGameProgram(), "q2pro");
+    ASSERT_TRUE(run.stored.heldStore());
 }
 
 } // namespace

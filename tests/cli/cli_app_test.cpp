@@ -4,6 +4,7 @@
 #include "model/option_catalogue.h"
 #include "platform/host_paths.h"
 #include "tests/cli/cli_test_support.h"
+#include "tests/support/shown_text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <new>
+#include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -28,6 +30,10 @@ struct UsageCase {
     std::vector<std::string> args;
     std::string named; // what the message must mention
 };
+
+void PrintTo(const UsageCase& c, std::ostream* out) {
+    *out << test::shownWords(c.args);
+}
 
 class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
 
@@ -75,6 +81,10 @@ struct NameCase {
     std::vector<std::string> args;
     std::string expected; // a line the output holds
 };
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << test::shownWords(c.args);
+}
 
 class FieldNames : public ::testing::TestWithParam<NameCase> {};
 
@@ -126,19 +136,9 @@ TEST(CliApp, FieldsListsEveryFieldAsATableOrTabSeparated) {
     EXPECT_EQ(tsv.status, kExitOk) << tsv.err;
     EXPECT_EQ(tsv.out.substr(0, tsv.out.find('\n')),
               "NAME\tKIND\tPAGE\tCAPTION\tWRITES\tDEFAULT\tCHOICES\tCHECK");
-    for (const char* row :
-         {"\nComboBox11\tchoice\tquake2 console options\tField of Vision\tconsole Fov/fov\t90\t"
-          "10,20,30,40,50,60,70,80,90,100,110,120,130,140,150,160,170,180,190,200\t"
-          "whole number 1..200, else 90; types up to 3\n",
-          "\nComboBox1\tchoice\t3dfx\tClock setting\t3dfx SST_GRXCLK\t57\t",
-          "\nedit9\ttext\tquake2 command line options\tHostname\targument +set hostname\t"
-          "Hostname\t-\t-\n",
-          "\nCheckBox3\ttick\tAlias enhancements\tCL_testlights\talias block\tunticked\t-\t-\n",
-          "\nComboBox16\tchoice\tquake2 console options\tGl_texturemode\t"
-          "console GL_texturemode/gl_texturemode\t\"gl_linear_mipmap_nearest \"\t"}) {
-        EXPECT_NE(tsv.out.find(row), std::string::npos) << row;
-    }
-    // One line per field, and the header.
+    // Every field of the four pages: its kind, page, caption, what it writes, default (quoted
+    // where a blank ends it), its choices in the order offered, its check and typing limit.
+    EXPECT_EQ(tsv.out, readFile(std::filesystem::path(SETWRIGHT_FIELDS_TABLE)));
     EXPECT_EQ(static_cast<std::size_t>(std::count(tsv.out.begin(), tsv.out.end(), '\n')),
               optionCatalogue().size() + 1);
 

@@ -83,6 +83,45 @@ TEST_F(CliPlatformTest, AMissingGameProgramStopsTheCommandAndNoneFoundIsSaidOnce
     EXPECT_EQ(none.output.find(said, first + 1), std::string::npos) << none.output;
 }
 
+// All or nothing, and no launcher left with an old setup: a host name that makes the listen
+// server's arguments too long leaves the plain start as it was; without a game program any more,
+// the old launchers go and the message says so, naming the option that names one.
+TEST_F(CliPlatformTest, StartupWriteRewritesEverythingOrNothingAndLeavesNoOldLauncher) {
+    ASSERT_EQ(runCli("--set ComboBox36=1 --set edit9=OldName startup --write").exitCode, 0);
+    const fs::path plain = desktop() / "Q2startup by Tobrix.lnk";
+    const fs::path plainLauncher = desktop() / "Q2startup by Tobrix.desktop";
+    const std::string shortcutBefore = readBytes(plain);
+    const std::string launcherBefore = readBytes(plainLauncher);
+
+    Result tooLong = runCli("--set ComboBox36=1 --set Edit5='c:\\games\\quake2' --set edit9=" +
+                            std::string(1000, 'h') + " startup --write");
+    EXPECT_EQ(tooLong.exitCode, 1);
+    EXPECT_NE(tooLong.output.find("Shortcut arguments are longer than 1023 characters."),
+              std::string::npos)
+        << tooLong.output;
+    EXPECT_EQ(readBytes(plain), shortcutBefore);
+    EXPECT_EQ(readBytes(plainLauncher), launcherBefore);
+
+    const std::string path = std::getenv("PATH");
+    remember("PATH", (root() / "empty").string());
+    Result none = runCli("--set ComboBox36=1 --set edit9=NewName startup --write");
+    remember("PATH", path); // lnkinfo is found again
+    ASSERT_EQ(none.exitCode, 0) << none.output;
+    EXPECT_NE(runLnkinfo(desktop() / "Q2listenstartup by Tobrix.lnk")
+                  .fields["Command line arguments"]
+                  .find("NewName"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(plainLauncher));
+    EXPECT_FALSE(fs::exists(desktop() / "Q2listenstartup by Tobrix.desktop"));
+    EXPECT_NE(none.output.find(
+                  "No launchers were written beside the shortcuts: no game program was found. "
+                  "Name one with --game-program. The launchers written beside them before were "
+                  "removed, so that none starts the old setup: Q2startup by Tobrix.desktop, "
+                  "Q2listenstartup by Tobrix.desktop.\n"),
+              std::string::npos)
+        << none.output;
+}
+
 TEST_F(CliPlatformTest, StartupWriteMakesThePlainStartShortcutOnAFreshHome) {
     Result plan = runCli("startup");
     ASSERT_EQ(plan.exitCode, 0) << plan.output;

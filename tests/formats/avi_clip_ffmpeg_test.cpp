@@ -1,15 +1,15 @@
 // The reader's frames against FFmpeg's decoding of the same files, pixel by pixel.
-#include "assets/art/rle8_encoder.h"
 #include "formats/avi_clip.h"
+#include "formats/rle8_encoder.h"
 #include "tests/formats/clip_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 
 namespace setwright {
 namespace {
 
-using art::Bytes;
 using test::TempFolder;
 
 std::string describePixel(std::uint32_t argb) {
@@ -20,7 +20,7 @@ std::string describePixel(std::uint32_t argb) {
 
 // Plays the clip once through and compares every pixel of every frame with FFmpeg's.
 void expectSameAsFfmpeg(const std::filesystem::path& file) {
-    const AviClip clip = AviClip::fromFile(file);
+    const AviClip clip = AviClip::fromBytes(test::readBytes(file));
     const auto reference = test::ffmpegFramesRgb24(file);
     ASSERT_EQ(reference.size(), static_cast<std::size_t>(clip.frameCount()));
     ClipDecoder decoder(clip);
@@ -48,15 +48,19 @@ struct UncompressedCase {
     std::uint16_t bitCount;
 };
 
+void PrintTo(const UncompressedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UncompressedClip : public ::testing::TestWithParam<UncompressedCase> {};
 
 TEST_P(UncompressedClip, MatchesFfmpegFrameForFrame) {
     const UncompressedCase& c = GetParam();
     TempFolder folder;
     const auto file = folder.path() / "clip.avi";
-    test::writeBytes(
-        file, art::writeAvi(test::noiseVideo(c.width, c.height, c.bitCount, 4,
-                                             c.bitCount * 7u + static_cast<unsigned>(c.width))));
+    test::writeBytes(file,
+                     writeAvi(test::noiseVideo(c.width, c.height, c.bitCount, 4,
+                                               c.bitCount * 7u + static_cast<unsigned>(c.width))));
     expectSameAsFfmpeg(file);
 }
 
@@ -73,13 +77,13 @@ INSTANTIATE_TEST_SUITE_P(Depths, UncompressedClip,
 // Hand-written RLE8 codes that use every kind of code: runs, literal runs of odd and even
 // length (with their pad byte), end of line, end of bitmap, and deltas that leave the pixels of
 // the frame before in place.
-art::AviVideo handWrittenRleVideo() {
+AviVideo handWrittenRleVideo() {
     test::Noise noise(99);
-    art::AviVideo video;
+    AviVideo video;
     video.width = 12;
     video.height = 6;
     video.bitCount = 8;
-    video.compression = art::kBiRle8;
+    video.compression = kBiRle8;
     video.palette = test::noisePalette(noise, 256);
     video.palette[0] = {200, 100, 50}; // where nothing was drawn yet: colour 0, as FFmpeg has it
     video.frames.push_back(Bytes{
@@ -98,23 +102,23 @@ art::AviVideo handWrittenRleVideo() {
     std::vector<std::uint8_t> picture(12 * 6);
     for (std::size_t i = 0; i < picture.size(); ++i)
         picture[i] = i % 5 == 0 ? noise.byte() : static_cast<std::uint8_t>(i / 9);
-    video.frames.push_back(art::encodeRle8(picture, 12, 6));
+    video.frames.push_back(encodeRle8(picture, 12, 6));
     return video;
 }
 
 TEST(RleClip, HandWrittenCodesMatchFfmpeg) {
     TempFolder folder;
     const auto file = folder.path() / "rle.avi";
-    test::writeBytes(file, art::writeAvi(handWrittenRleVideo()));
+    test::writeBytes(file, writeAvi(handWrittenRleVideo()));
     expectSameAsFfmpeg(file);
 }
 
 TEST(RleClip, EncodedNoiseMatchesFfmpeg) {
     test::Noise noise(7);
-    art::AviVideo video;
+    AviVideo video;
     video.width = 37;
     video.height = 21;
-    video.compression = art::kBiRle8;
+    video.compression = kBiRle8;
     video.palette = test::noisePalette(noise, 256);
     for (int f = 0; f < 3; ++f) {
         std::vector<std::uint8_t> picture(37 * 21);
@@ -124,17 +128,17 @@ TEST(RleClip, EncodedNoiseMatchesFfmpeg) {
                 value = noise.byte();
             p = value;
         }
-        video.frames.push_back(art::encodeRle8(picture, 37, 21));
+        video.frames.push_back(encodeRle8(picture, 37, 21));
     }
     TempFolder folder;
     const auto file = folder.path() / "noise.avi";
-    test::writeBytes(file, art::writeAvi(video));
+    test::writeBytes(file, writeAvi(video));
     expectSameAsFfmpeg(file);
 }
 
 TEST(GeneratedClip, MatchesFfmpegAndHasItsShape) {
     expectSameAsFfmpeg(SETWRIGHT_CLIP_FILE);
-    const AviClip clip = AviClip::fromFile(SETWRIGHT_CLIP_FILE);
+    const AviClip clip = AviClip::fromBytes(test::readBytes(SETWRIGHT_CLIP_FILE));
     EXPECT_EQ(clip.width(), 100);
     EXPECT_EQ(clip.height(), 75);
     EXPECT_EQ(clip.encoding(), ClipEncoding::Rle8);

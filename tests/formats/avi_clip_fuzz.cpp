@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= 2) {
         const int width = 1 + data[0] % 64;
         const int height = 1 + data[1] % 64;
-        std::vector<std::uint8_t> indices(static_cast<std::size_t>(width) * height);
+        std::vector<std::uint8_t> indices(static_cast<std::size_t>(width) *
+                                          static_cast<std::size_t>(height));
         decodeRle8({data + 2, size - 2}, width, height, indices);
     }
     return 0;

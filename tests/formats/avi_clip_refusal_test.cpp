@@ -10,9 +10,6 @@
 namespace setwright {
 namespace {
 
-using art::Bytes;
-using art::RiffChunk;
-
 void expectRefused(const Bytes& bytes, const std::string& what) {
     try {
         AviClip::fromBytes(bytes);
@@ -22,12 +19,12 @@ void expectRefused(const Bytes& bytes, const std::string& what) {
     }
 }
 
-art::AviVideo smallRleVideo() {
-    art::AviVideo video;
+AviVideo smallRleVideo() {
+    AviVideo video;
     video.width = 4;
     video.height = 3;
-    video.compression = art::kBiRle8;
-    video.palette.assign(256, art::Rgb{1, 2, 3});
+    video.compression = kBiRle8;
+    video.palette.assign(256, Rgb{1, 2, 3});
     video.frames = {Bytes{4, 1, 0, 0, 4, 2, 0, 0, 4, 3, 0, 1}, Bytes{0, 1}};
     return video;
 }
@@ -59,7 +56,7 @@ void setFourCc(Bytes& data, std::size_t at, const char* code) {
 }
 
 TEST(ClipRefusal, TheUntouchedFixtureOpens) {
-    const AviClip clip = AviClip::fromBytes(art::writeAvi(smallRleVideo()));
+    const AviClip clip = AviClip::fromBytes(writeAvi(smallRleVideo()));
     EXPECT_EQ(clip.frameCount(), 2);
     EXPECT_EQ(clip.width(), 4);
     EXPECT_EQ(clip.height(), 3);
@@ -144,9 +141,9 @@ TEST(ClipRefusal, FilesOutsideWhatThePlayerPlays) {
          [](RiffChunk& t) { movie(t).children.push_back(RiffChunk::plain("01wb", Bytes(8, 0))); }},
     };
     for (const ChunkDamage& damage : damages) {
-        RiffChunk tree = art::aviTree(smallRleVideo());
+        RiffChunk tree = aviTree(smallRleVideo());
         damage.apply(tree);
-        expectRefused(art::serialise(tree), damage.what);
+        expectRefused(serialise(tree), damage.what);
     }
 }
 
@@ -154,9 +151,9 @@ TEST(ClipRefusal, FilesOutsideWhatThePlayerPlays) {
 // every one of them.
 TEST(ClipRefusal, FrameCountAboveTheLimit) {
     for (const std::uint32_t count : {AviClip::kMaxFrames, AviClip::kMaxFrames + 1}) {
-        art::AviVideo video = smallRleVideo();
+        AviVideo video = smallRleVideo();
         video.frames.assign(count, Bytes{});
-        const Bytes bytes = art::writeAvi(video);
+        const Bytes bytes = writeAvi(video);
         if (count <= AviClip::kMaxFrames)
             EXPECT_EQ(AviClip::fromBytes(bytes).frameCount(), static_cast<int>(count));
         else
@@ -165,9 +162,9 @@ TEST(ClipRefusal, FrameCountAboveTheLimit) {
 }
 
 TEST(ClipRefusal, ShortUncompressedFrame) {
-    art::AviVideo video = test::noiseVideo(5, 4, 24, 2, 3);
+    AviVideo video = test::noiseVideo(5, 4, 24, 2, 3);
     video.frames[1].pop_back();
-    expectRefused(art::writeAvi(video), "a frame one byte short");
+    expectRefused(writeAvi(video), "a frame one byte short");
 }
 
 struct ByteDamage {
@@ -187,7 +184,7 @@ TEST(ClipRefusal, DamagedBytes) {
         {"main header overruns", [](Bytes& b) { setU32(b, 28, 0x7FFFFFFFu); }},
         {"bytes of another format", [](Bytes& b) { b.assign(200, 0x41); }},
     };
-    const Bytes good = art::writeAvi(smallRleVideo());
+    const Bytes good = writeAvi(smallRleVideo());
     for (const ByteDamage& damage : damages) {
         Bytes bytes = good;
         damage.apply(bytes);
@@ -198,7 +195,7 @@ TEST(ClipRefusal, DamagedBytes) {
 // A file cut off anywhere is refused, whether the cut falls in a header, the colour table, a
 // frame or the index.
 TEST(ClipRefusal, TruncatedAtEveryOffset) {
-    const Bytes good = art::writeAvi(smallRleVideo());
+    const Bytes good = writeAvi(smallRleVideo());
     for (std::size_t size = 0; size < good.size(); ++size)
         expectRefused(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)),
                       "cut at " + std::to_string(size));
@@ -210,19 +207,6 @@ TEST(ClipRefusal, GeneratedClipTruncatedAtManyOffsets) {
     for (std::size_t size = 0; size < good.size(); size += 1 + size / 7)
         expectRefused(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)),
                       "cut at " + std::to_string(size));
-}
-
-TEST(ClipRefusal, FilesThatCannotBeRead) {
-    test::TempFolder folder;
-    const std::vector<std::filesystem::path> paths = {folder.path() / "missing.avi", folder.path()};
-    for (const auto& path : paths) {
-        try {
-            AviClip::fromFile(path);
-            ADD_FAILURE() << path << " opened";
-        } catch (const AppError& e) {
-            EXPECT_STREQ(e.what(), "Cannot open AVI");
-        }
-    }
 }
 
 } // namespace

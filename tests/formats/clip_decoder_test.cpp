@@ -8,8 +8,6 @@
 namespace setwright {
 namespace {
 
-using art::Bytes;
-
 std::vector<std::uint8_t> decoded(const Bytes& codes, int width, int height) {
     std::vector<std::uint8_t> indices(
         static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
@@ -38,15 +36,15 @@ TEST(Rle8Decoder, CodesOutsideThePictureAreDropped) {
         EXPECT_EQ(decoded(c.codes, 3, 2), c.expected) << c.what;
 }
 
-AviClip clipOf(const art::AviVideo& video) {
-    return AviClip::fromBytes(art::writeAvi(video));
+AviClip clipOf(const AviVideo& video) {
+    return AviClip::fromBytes(writeAvi(video));
 }
 
 TEST(ClipDecoder, LoopsFromTheLastFrameToABlankFirst) {
-    art::AviVideo video;
+    AviVideo video;
     video.width = 2;
     video.height = 1;
-    video.compression = art::kBiRle8;
+    video.compression = kBiRle8;
     video.palette = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}};
     video.frames = {Bytes{1, 1, 0, 1}, Bytes{0, 2, 1, 0, 1, 2, 0, 1}};
     const AviClip clip = clipOf(video);
@@ -67,12 +65,12 @@ TEST(ClipDecoder, LoopsFromTheLastFrameToABlankFirst) {
 }
 
 TEST(ClipDecoder, PlaysOnlyTheDeclaredFramesAndRepeatsOnEmptyChunks) {
-    art::AviVideo video = test::noiseVideo(3, 2, 24, 3, 11);
+    AviVideo video = test::noiseVideo(3, 2, 24, 3, 11);
     video.frames[1].clear(); // an empty chunk: the frame before stays
-    art::RiffChunk tree = art::aviTree(video);
+    RiffChunk tree = aviTree(video);
     // Declare only two frames: the third chunk is never shown.
     tree.children[0].children[0].data[16] = 2;
-    const AviClip clip = AviClip::fromBytes(art::serialise(tree));
+    const AviClip clip = AviClip::fromBytes(serialise(tree));
     ASSERT_EQ(clip.frameCount(), 2);
     ClipDecoder decoder(clip);
     const auto first = decoder.next();
@@ -84,21 +82,21 @@ TEST(ClipDecoder, PlaysOnlyTheDeclaredFramesAndRepeatsOnEmptyChunks) {
 }
 
 TEST(ClipDecoder, TopDownRowsShowTheSamePictureAsBottomUp) {
-    const art::AviVideo bottomUp = test::noiseVideo(5, 3, 24, 1, 5);
-    art::AviVideo topDown = bottomUp;
+    const AviVideo bottomUp = test::noiseVideo(5, 3, 24, 1, 5);
+    AviVideo topDown = bottomUp;
     const std::size_t rowBytes = 16;
     Bytes& rows = topDown.frames[0];
     for (std::size_t r = 0; r < 3 / 2; ++r)
         std::swap_ranges(rows.begin() + static_cast<std::ptrdiff_t>(r * rowBytes),
                          rows.begin() + static_cast<std::ptrdiff_t>((r + 1) * rowBytes),
                          rows.begin() + static_cast<std::ptrdiff_t>((2 - r) * rowBytes));
-    art::RiffChunk tree = art::aviTree(topDown);
+    RiffChunk tree = aviTree(topDown);
     Bytes& format = tree.children[0].children[1].children[1].data;
     const std::int32_t negative = -3;
     for (std::size_t i = 0; i < 4; ++i)
         format[8 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(negative) >> (8 * i));
     const AviClip upClip = clipOf(bottomUp);
-    const AviClip downClip = AviClip::fromBytes(art::serialise(tree));
+    const AviClip downClip = AviClip::fromBytes(serialise(tree));
     ClipDecoder up(upClip);
     ClipDecoder down(downClip);
     const auto a = up.next();

@@ -30,7 +30,7 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-void writeBytes(const std::filesystem::path& file, const art::Bytes& bytes) {
+void writeBytes(const std::filesystem::path& file, const Bytes& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -38,7 +38,7 @@ void writeBytes(const std::filesystem::path& file, const art::Bytes& bytes) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
-art::Bytes readBytes(const std::filesystem::path& file) {
+Bytes readBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -50,26 +50,25 @@ std::uint32_t Noise::next() {
     return state_;
 }
 
-std::vector<art::Rgb> noisePalette(Noise& noise, int colours) {
-    std::vector<art::Rgb> palette;
+std::vector<Rgb> noisePalette(Noise& noise, int colours) {
+    std::vector<Rgb> palette;
     for (int i = 0; i < colours; ++i)
         palette.push_back({noise.byte(), noise.byte(), noise.byte()});
     return palette;
 }
 
-art::AviVideo noiseVideo(int width, int height, std::uint16_t bitCount, int frames,
-                         std::uint32_t seed) {
+AviVideo noiseVideo(int width, int height, std::uint16_t bitCount, int frames, std::uint32_t seed) {
     Noise noise(seed);
-    art::AviVideo video;
+    AviVideo video;
     video.width = width;
     video.height = height;
     video.bitCount = bitCount;
-    video.compression = art::kBiRgb;
+    video.compression = kBiRgb;
     if (bitCount == 8)
         video.palette = noisePalette(noise, 256);
     const std::size_t rowBytes = setwright::dibRowBytes(width, bitCount);
     for (int f = 0; f < frames; ++f) {
-        art::Bytes frame(rowBytes * static_cast<std::size_t>(height));
+        Bytes frame(rowBytes * static_cast<std::size_t>(height));
         for (std::uint8_t& b : frame)
             b = noise.byte();
         video.frames.push_back(std::move(frame));

@@ -1,6 +1,6 @@
 #pragma once
 // Clips made by the tests themselves, and FFmpeg's reading of them as the independent check.
-#include "assets/art/avi_writer.h"
+#include "formats/avi_writer.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,8 +22,8 @@ private:
     std::filesystem::path path_;
 };
 
-void writeBytes(const std::filesystem::path& file, const art::Bytes& bytes);
-art::Bytes readBytes(const std::filesystem::path& file);
+void writeBytes(const std::filesystem::path& file, const Bytes& bytes);
+Bytes readBytes(const std::filesystem::path& file);
 
 // A deterministic pseudo-random sequence, so that failures repeat.
 class Noise {
@@ -36,11 +36,10 @@ private:
     std::uint32_t state_;
 };
 
-std::vector<art::Rgb> noisePalette(Noise& noise, int colours);
+std::vector<Rgb> noisePalette(Noise& noise, int colours);
 
 // Uncompressed frames of `bitCount` bits, `frames` of them, filled with noise (rows padded).
-art::AviVideo noiseVideo(int width, int height, std::uint16_t bitCount, int frames,
-                         std::uint32_t seed);
+AviVideo noiseVideo(int width, int height, std::uint16_t bitCount, int frames, std::uint32_t seed);
 
 // FFmpeg's decoding of every frame of the file as 24-bit RGB, top row first; throws when
 // FFmpeg fails.

@@ -1,8 +1,8 @@
 // Writes small clips of every kind the reader takes as a starting corpus for the fuzzer.
 // Usage: make_fuzz_seeds OUTPUT_FOLDER
-#include "assets/art/avi_writer.h"
-#include "assets/art/rle8_encoder.h"
 #include "formats/avi_clip.h"
+#include "formats/avi_writer.h"
+#include "formats/rle8_encoder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,36 +10,36 @@
 
 namespace {
 
-namespace art = setwright::art;
+using namespace setwright;
 
-art::AviVideo uncompressed(int width, int height, std::uint16_t bitCount) {
-    art::AviVideo video;
+AviVideo uncompressed(int width, int height, std::uint16_t bitCount) {
+    AviVideo video;
     video.width = width;
     video.height = height;
     video.bitCount = bitCount;
-    video.compression = art::kBiRgb;
+    video.compression = kBiRgb;
     if (bitCount == 8)
-        video.palette.assign(16, art::Rgb{10, 20, 30});
+        video.palette.assign(16, Rgb{10, 20, 30});
     const std::size_t rowBytes = setwright::dibRowBytes(width, bitCount);
     for (int f = 0; f < 2; ++f) {
-        art::Bytes frame(rowBytes * height);
+        Bytes frame(rowBytes * static_cast<std::size_t>(height));
         for (std::size_t i = 0; i < frame.size(); ++i)
-            frame[i] = static_cast<std::uint8_t>(i * 7 + f);
+            frame[i] = static_cast<std::uint8_t>(i * 7 + static_cast<std::size_t>(f));
         video.frames.push_back(frame);
     }
     return video;
 }
 
-art::AviVideo rle() {
-    art::AviVideo video;
+AviVideo rle() {
+    AviVideo video;
     video.width = 8;
     video.height = 4;
-    video.compression = art::kBiRle8;
-    video.palette.assign(256, art::Rgb{200, 100, 0});
+    video.compression = kBiRle8;
+    video.palette.assign(256, Rgb{200, 100, 0});
     std::vector<std::uint8_t> picture(32);
     for (std::size_t i = 0; i < picture.size(); ++i)
         picture[i] = static_cast<std::uint8_t>(i < 12 ? 3 : i % 5);
-    video.frames.push_back(art::encodeRle8(picture, 8, 4));
+    video.frames.push_back(encodeRle8(picture, 8, 4));
     video.frames.push_back({0, 2, 2, 1, 0, 3, 1, 2, 3, 0, 0, 0, 4, 9, 0, 1});
     return video;
 }
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    const std::pair<const char*, art::AviVideo> seeds[] = {
+    const std::pair<const char*, AviVideo> seeds[] = {
         {"rgb8.avi", uncompressed(5, 3, 8)},
         {"rgb16.avi", uncompressed(3, 2, 16)},
         {"rgb24.avi", uncompressed(3, 3, 24)},
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         {"rle8.avi", rle()},
     };
     for (const auto& [name, video] : seeds) {
-        const art::Bytes bytes = art::writeAvi(video);
+        const Bytes bytes = writeAvi(video);
         std::ofstream out(folder / name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));

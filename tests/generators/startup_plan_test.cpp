@@ -2,10 +2,12 @@
 #include "generators/startup_arguments.h"
 #include "model/app_error.h"
 #include "model/option_values.h"
+#include "tests/support/shown_text.h"
 
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,13 @@ struct FlagsCase {
     std::vector<const char*> ticked;
     std::int32_t expected;
 };
+
+void PrintTo(const FlagsCase& c, std::ostream* out) {
+    *out << test::shownText(c.teamPlay);
+    for (const char* box : c.ticked)
+        *out << " " << box;
+    *out << " gives " << c.expected;
+}
 
 class DeathmatchFlags : public ::testing::TestWithParam<FlagsCase> {};
 
@@ -234,13 +243,29 @@ kindsAndLines(const std::vector<PlannedShortcut>& plan) {
     return out;
 }
 
-TEST(StartupPlan, DefaultShortArgumentsAreMadeOfTheListedRunsOfBlanks) {
-    const std::string expected = std::string(" ") + "+set vid_fullscreen 0" + "  " +
-                                 "+set gl_mode 3" + "   " + "+set cddir " + "d:\\install\\data" +
-                                 " " + "+set basedir " + "c:\\quake2" + " ";
-    EXPECT_EQ(expected, kDefaultShort);
-    EXPECT_EQ(kindsAndLines(planStartupShortcuts(OptionValues{})),
-              (std::vector<std::pair<ShortcutKind, std::string>>{{PlainStart, expected}}));
+// Each part left out of the plain start leaves its blank: between the parts that are written,
+// the runs of blanks count the parts that are not.
+TEST(StartupPlan, DefaultShortArgumentsKeepTheBlanksOfThePartsLeftOut) {
+    const std::vector<PlannedShortcut> plan = planStartupShortcuts(OptionValues{});
+    ASSERT_EQ(plan.size(), 1u);
+    const std::string& line = plan[0].arguments;
+    std::vector<std::string> parts;
+    std::vector<std::size_t> blanks;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t word = line.find_first_not_of(' ', at);
+        blanks.push_back((word == std::string::npos ? line.size() : word) - at);
+        if (word == std::string::npos)
+            break;
+        const std::size_t end = line.find_last_not_of(' ', line.find(" +", word)) + 1;
+        parts.push_back(line.substr(word, end - word));
+        at = end;
+    }
+    // Left out: wavonly before the first part, sw_mode after it, dedicated and deathmatch after
+    // gl_mode; the line ends in a blank.
+    EXPECT_EQ(parts, (std::vector<std::string>{"+set vid_fullscreen 0", "+set gl_mode 3",
+                                               "+set cddir d:\\install\\data",
+                                               "+set basedir c:\\quake2"}));
+    EXPECT_EQ(blanks, (std::vector<std::size_t>{1, 2, 3, 1, 1}));
 }
 
 TEST(StartupPlan, TheLongestOrdinaryFullArgumentStringHas259Characters) {
@@ -255,12 +280,13 @@ TEST(StartupPlan, TheLongestOrdinaryFullArgumentStringHas259Characters) {
         "+set deathmatch 1 +set cddir d:\\install\\data +set basedir c:\\quake2 +dmflags 2059 "
         "+set maxclients 12 +set timelimit 20 +set fraglimit 100 +gamemap Base1 +set hostname "
         "Hostname";
-    ASSERT_EQ(expected.size(), 259u);
     std::string listen = expected;
     listen.erase(listen.find("+set dedicated 1"), 16);
-    EXPECT_EQ(kindsAndLines(planStartupShortcuts(options)),
-              (std::vector<std::pair<ShortcutKind, std::string>>{{DedicatedServer, expected},
-                                                                 {ListenServer, listen}}));
+    const std::vector<PlannedShortcut> plan = planStartupShortcuts(options);
+    EXPECT_EQ(kindsAndLines(plan), (std::vector<std::pair<ShortcutKind, std::string>>{
+                                       {DedicatedServer, expected}, {ListenServer, listen}}));
+    ASSERT_FALSE(plan.empty());
+    EXPECT_EQ(plan[0].arguments.size(), 259u);
 }
 
 // The command-line rules of Windows (CommandLineToArgvW, the C runtime): blanks and tabs part

@@ -2,6 +2,7 @@
 #include "model/field_checks.h"
 #include "model/option_catalogue.h"
 #include "model/option_values.h"
+#include "tests/support/error_message.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -178,12 +179,7 @@ TEST(FieldChecks, ConversionErrorsCarryTheRuntimeMessages) {
     GammaStore gamma;
     const auto messageFor = [&](const char* field, const char* text) -> std::string {
         values.setText(field, text);
-        try {
-            runLeaveCheck(field, values, gamma, '.', [] {});
-        } catch (const AppError& error) {
-            return error.what();
-        }
-        return "(no error)";
+        return test::messageOf([&] { runLeaveCheck(field, values, gamma, '.', [] {}); });
     };
     EXPECT_EQ(messageFor("ComboBox11", "90 "), "'90 ' is not a valid integer value");
     EXPECT_EQ(messageFor("ComboBox30", ""), "'' is not a valid integer value");

@@ -1,9 +1,11 @@
 #include "model/app_error.h"
 #include "model/number_reading.h"
+#include "tests/support/shown_text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace setwright {
@@ -13,6 +15,14 @@ struct IntegerCase {
     std::string text;
     std::optional<std::int32_t> value; // nullopt: conversion error
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* out) {
+    *out << test::shownText(c.text);
+    if (c.value)
+        *out << " gives " << *c.value;
+    else
+        *out << " is refused";
+}
 
 class IntegerReading : public ::testing::TestWithParam<IntegerCase> {};
 
@@ -60,6 +70,14 @@ struct NumberCase {
     char separator;
     std::optional<double> value; // nullopt: conversion error
 };
+
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << test::shownText(c.text) << " with " << test::shownText(std::string(1, c.separator));
+    if (c.value)
+        *out << " gives " << *c.value;
+    else
+        *out << " is refused";
+}
 
 class NumberReading : public ::testing::TestWithParam<NumberCase> {};
 
@@ -126,7 +144,7 @@ namespace setwright {
 namespace {
 
 // Random texts made of the characters the readers care about: every outcome is a value or the
-// program's own conversion error, never anything else.
+// program's own conversion error naming the text, never anything else.
 TEST(NumberReading, ArbitraryTextsGiveAValueOrTheConversionError) {
     const std::string alphabet = " +-$.,eE0123456789aFfxX\t\xE9\xFF";
     std::uint32_t seed = 12345;
@@ -143,12 +161,19 @@ TEST(NumberReading, ArbitraryTextsGiveAValueOrTheConversionError) {
             try {
                 const double value = readNumber(text, separator);
                 EXPECT_FALSE(std::isnan(value)) << text;
-            } catch (const AppError&) {
+            } catch (const AppError& error) {
+                EXPECT_EQ(std::string(error.what()),
+                          "'" + text + "' is not a valid floating point value");
             }
         }
+        // A whole number in decimals is a number too, of the same value.
         try {
-            readInteger(text);
-        } catch (const AppError&) {
+            const std::int32_t value = readInteger(text);
+            if (text.find('$') == std::string::npos) {
+                EXPECT_EQ(readNumber(text, '.'), value) << text;
+            }
+        } catch (const AppError& error) {
+            EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
         }
     }
 }

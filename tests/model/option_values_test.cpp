@@ -1,6 +1,7 @@
 #include "model/app_error.h"
 #include "model/option_catalogue.h"
 #include "model/option_values.h"
+#include "tests/support/error_message.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -51,15 +52,8 @@ TEST(OptionValues, RadioButtonsAreExclusiveTickBoxesAreNot) {
 }
 
 TEST(OptionValues, WrongOrUnknownNamesAreErrorsThatNameTheField) {
+    using test::messageOf;
     OptionValues values;
-    const auto messageOf = [](auto&& action) -> std::string {
-        try {
-            action();
-        } catch (const AppError& error) {
-            return error.what();
-        }
-        return "(no error)";
-    };
     EXPECT_NE(messageOf([&] { values.text("ComboBox99"); }).find("ComboBox99"), std::string::npos);
     EXPECT_NE(messageOf([&] { values.setText("Bogus", "1"); }).find("Bogus"), std::string::npos);
     EXPECT_NE(messageOf([&] { values.isChecked("Edit99"); }).find("Edit99"), std::string::npos);

@@ -1,7 +1,9 @@
 #include "model/app_error.h"
 #include "model/text_order.h"
+#include "tests/support/shown_text.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace setwright {
@@ -12,6 +14,14 @@ struct OrderCase {
     std::string b;
     int expectedSign;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* out) {
+    *out << test::shownText(c.a)
+         << (c.expectedSign < 0   ? " before "
+             : c.expectedSign > 0 ? " after "
+                                  : " same as ")
+         << test::shownText(c.b);
+}
 
 class ByteWiseOrder : public ::testing::TestWithParam<OrderCase> {};
 
@@ -42,6 +52,10 @@ struct StopCase {
     std::string message;
     std::string shown;
 };
+
+void PrintTo(const StopCase& c, std::ostream* out) {
+    *out << test::shownText(c.message);
+}
 
 class DisplayStop : public ::testing::TestWithParam<StopCase> {};
 

@@ -77,6 +77,33 @@ TEST_F(HostPathsTest, AHostFileOnADriveIsNamedByItsDrivePath) {
         EXPECT_EQ(windowsPathOf(layout(), c.host), c.windows) << c.host;
 }
 
+// A translation only translates: drive c: is made by the program's start, never by looking at a
+// path on it; one the start could not make ready is reported with why.
+TEST_F(HostPathsTest, TranslatingAPathWritesNothing) {
+    EXPECT_EQ(hostPath(layout(), "c:\\games\\Tobrix\\Q2SKULL.avi"),
+              home() / "dosdevices" / "c:/games/Tobrix/Q2SKULL.avi");
+    EXPECT_FALSE(fs::exists(home()));
+
+    HostLayout failed = layout();
+    failed.ownDriveCFailure = "Cannot create drive c: why";
+    EXPECT_THROW(
+        {
+            try {
+                hostPath(failed, "C:\\x.cfg");
+            } catch (const AppError& error) {
+                EXPECT_STREQ(error.what(), "Cannot create drive c: why");
+                throw;
+            }
+        },
+        AppError);
+    EXPECT_EQ(hostPath(failed, "d:\\x.cfg"), home() / "dosdevices" / "d:/x.cfg");
+    EXPECT_FALSE(fs::exists(home()));
+
+    linkOwnDriveC(layout());
+    EXPECT_TRUE(fs::is_symlink(home() / "dosdevices" / "c:"));
+    EXPECT_TRUE(fs::is_directory(driveC()));
+}
+
 TEST_F(HostPathsTest, AWinePrefixIsUsedAndNeverWrittenTo) {
     fs::path prefix = root() / "wine";
     fs::create_directories(prefix);
@@ -90,6 +117,7 @@ TEST_F(HostPathsTest, AWinePrefixIsUsedAndNeverWrittenTo) {
 
 TEST_F(HostPathsTest, DotsStayOnTheDriveAndExistingNamesAreFoundInAnyLetterCase) {
     const fs::path c = home() / "dosdevices" / "c:";
+    linkOwnDriveC(layout());
     fs::create_directories(driveC() / "games" / "Tobrix" / "Sub");
     fs::create_directories(driveC() / "jeux" / "\xC3\x89t\xC3\xA9"); // "Été" on the host
     writeBytes(driveC() / "games" / "Tobrix" / "Q2.cfg", "x");

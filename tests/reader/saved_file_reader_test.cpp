@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct HandWritten {
     std::map<std::string, std::string> texts;
     std::vector<std::size_t> skipped;
 };
+
+void PrintTo(const HandWritten& file, std::ostream* out) {
+    *out << file.name;
+}
 
 class HandWrittenFiles : public ::testing::TestWithParam<HandWritten> {};
 
@@ -121,6 +126,10 @@ struct Refused {
     std::string bytes;
     const char* message;
 };
+
+void PrintTo(const Refused& file, std::ostream* out) {
+    *out << file.name;
+}
 
 class RefusedFiles : public ::testing::TestWithParam<Refused> {};
 

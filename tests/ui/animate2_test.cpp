@@ -1,7 +1,7 @@
 // The animation player on Qt's offscreen platform: sizes, playing, letter case, bad files and the
 // background colour drawn as black.
-#include "assets/art/avi_writer.h"
-#include "assets/art/rle8_encoder.h"
+#include "formats/avi_writer.h"
+#include "formats/rle8_encoder.h"
 #include "model/app_error.h"
 #include "ui/animation/animate2.h"
 
@@ -11,7 +11,7 @@
 
 using setwright::AppError;
 using setwright::ui::Animate2;
-namespace art = setwright::art;
+using namespace setwright;
 
 namespace {
 
@@ -20,11 +20,11 @@ constexpr QRgb kRed = 0xFFC80000;
 
 // 40 x 30, three frames: green background with a red bar that moves down a row per frame,
 // and green pixels scattered inside the bar as well.
-art::AviVideo barVideo() {
-    art::AviVideo video;
+AviVideo barVideo() {
+    AviVideo video;
     video.width = 40;
     video.height = 30;
-    video.compression = art::kBiRle8;
+    video.compression = kBiRle8;
     video.microSecPerFrame = 20000;
     video.palette = {{0, 200, 0}, {200, 0, 0}};
     for (int f = 0; f < 3; ++f) {
@@ -32,12 +32,12 @@ art::AviVideo barVideo() {
         for (int y = 10 + f; y < 20 + f; ++y)
             for (int x = 5; x < 35; ++x)
                 picture[static_cast<std::size_t>(y * 40 + x)] = (x + y) % 7 == 0 ? 0 : 1;
-        video.frames.push_back(art::encodeRle8(picture, 40, 30));
+        video.frames.push_back(encodeRle8(picture, 40, 30));
     }
     return video;
 }
 
-void writeFile(const QString& path, const art::Bytes& bytes) {
+void writeFile(const QString& path, const Bytes& bytes) {
     std::ofstream out(path.toStdString(), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -74,10 +74,10 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(folder_.isValid());
-        writeFile(folder_.filePath("bar.avi"), art::writeAvi(barVideo()));
-        writeFile(folder_.filePath("notaclip.avi"), art::Bytes(300, 'x'));
+        writeFile(folder_.filePath("bar.avi"), writeAvi(barVideo()));
+        writeFile(folder_.filePath("notaclip.avi"), Bytes(300, 'x'));
         std::ifstream skull(SETWRIGHT_CLIP_FILE, std::ios::binary);
-        const art::Bytes bytes{std::istreambuf_iterator<char>(skull), {}};
+        const Bytes bytes{std::istreambuf_iterator<char>(skull), {}};
         writeFile(folder_.filePath("Q2SKULL.avi"), bytes);
     }
 

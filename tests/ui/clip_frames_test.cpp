@@ -1,7 +1,7 @@
 // The frames of a clip as the player draws them: decoded one by one as the clip first reaches
 // them, they must be exactly the frames the decoder gives in order, also after a rewind half way
 // and in the second round.
-#include "formats/avi_clip.h"
+#include "platform/clip_file.h"
 #include "ui/animation/clip_frames.h"
 
 #include <QtTest>
@@ -41,7 +41,7 @@ class ClipFramesTest : public QObject {
 
 private slots:
     void framesDecodedOnTheWayMatchTheDecoder() {
-        const AviClip clip = AviClip::fromFile(SETWRIGHT_CLIP_FILE);
+        const AviClip clip = setwright::readClipFile(SETWRIGHT_CLIP_FILE);
         QVERIFY(clip.frameCount() > 2);
         const std::vector<QImage> expected = expectedFrames(clip);
 

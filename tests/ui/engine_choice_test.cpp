@@ -2,7 +2,7 @@
 // sits, its choice kept in the registry and removed by Partial Uninstall, and what it changes:
 // the console block, the list of what the engine ignores shown once, and the folder the files are
 // saved in.
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "platform/hive_registry.h"
 #include "tests/ui/test_support.h"
 #include "ui/animation/animate2.h"

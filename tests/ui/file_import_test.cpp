@@ -1,6 +1,6 @@
 // Reading saved files back in the window: Ctrl+O through the open dialog, files dropped onto the
 // main window, the message of what was set and skipped, and the fields showing the values.
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "platform/host_paths.h"
 #include "tests/ui/test_support.h"
 #include "ui/custom_alias_window.h"

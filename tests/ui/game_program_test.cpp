@@ -2,14 +2,13 @@
 // and 192 pixels per inch), the stored program shown at start and kept when edited, the launchers
 // "Make startup icon" writes beside the shortcuts with it, and what a missing program or none at
 // all brings.
-#include "actions/game_launchers.h"
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "model/field_names.h"
 #include "platform/hive_registry.h"
 #include "platform/host_paths.h"
 #include "tests/support/desktop_launch.h"
+#include "tests/ui/page_overlap.h"
 #include "tests/ui/test_support.h"
-#include "ui/animation/animate2.h"
 #include "ui/main_window.h"
 
 #include <QDir>
@@ -73,6 +72,17 @@ private:
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
     }
+    // A new run whose PATH holds no game program (the window looks in the PATH it started with).
+    void startWhereNoGameProgramIsFound() {
+        run_.reset();
+        run_ = std::make_unique<ProgramRun>(ProgramRun::Start::Later);
+        const QByteArray path = qgetenv("PATH");
+        const QString empty = QDir(run_->home().path()).filePath(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(empty));
+        qputenv("PATH", empty.toLocal8Bit());
+        run_->start();
+        qputenv("PATH", path);
+    }
     // "Make startup icon", clicked: the field loses the focus to the button first.
     void makeStartupIcon() {
         form().PageControl1->setCurrentIndex(kCommandLinePage);
@@ -82,11 +92,6 @@ private:
 private slots:
     void init() { run_ = std::make_unique<ProgramRun>(); }
     void cleanup() { run_.reset(); }
-
-    // The run at another resolution is a run at that resolution.
-    void runsAtTheResolutionAsked() {
-        QCOMPARE(form().logicalDpiY(), qgetenv("SETWRIGHT_TEST_DPI").toInt());
-    }
 
     void sitsOnTheCommandLinePageOverlappingNothing_data() {
         QTest::addColumn<QString>("name");
@@ -102,26 +107,14 @@ private slots:
         QFETCH(QString, text);
         QWidget* control = form().control(name.toStdString());
         QVERIFY(control);
-        QWidget* panel = form().Panel[kCommandLinePage];
-        QCOMPARE(control->parentWidget(), panel);
         if (auto* label = qobject_cast<QLabel*>(control))
             QCOMPARE(label->text(), text);
         if (auto* button = qobject_cast<QPushButton*>(control))
             QCOMPARE(button->text(), text);
         // Each says what it is for.
         QVERIFY(!control->toolTip().isEmpty());
-        QVERIFY(panel->rect().contains(control->geometry()));
-        for (QObject* child : panel->children()) {
-            auto* other = qobject_cast<QWidget*>(child);
-            if (!other || other == control || other == form().Image[kCommandLinePage])
-                continue;
-            QVERIFY2(!control->geometry().intersects(other->geometry()),
-                     qPrintable(other->objectName()));
-        }
-        // Nor the animation, which lies over the pages.
-        const QRect animation(panel->mapFrom(&form(), form().Animate2->pos()),
-                              form().Animate2->size());
-        QVERIFY(!control->geometry().intersects(animation));
+        const QString overlap = overlapOnPage(form(), kCommandLinePage, *control);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
     }
 
     void theHintSaysWhatTheProgramIsFor() {
@@ -193,23 +186,46 @@ private slots:
 
     // No program named and none found: the shortcuts alone, and the message once.
     void withoutAGameProgramTheShortcutsComeAloneAndItIsSaidOnce() {
-        run_.reset();
-        run_ = std::make_unique<ProgramRun>(ProgramRun::Start::Later);
-        const QByteArray path = qgetenv("PATH");
-        const QString empty = QDir(run_->home().path()).filePath(QStringLiteral("empty"));
-        QVERIFY(QDir().mkpath(empty));
-        qputenv("PATH", empty.toLocal8Bit()); // the window looks in the PATH it started with
-        run_->start();
-        qputenv("PATH", path);
+        startWhereNoGameProgramIsFound();
 
         form().PageControl1->setCurrentIndex(kCommandLinePage);
         QCOMPARE(field()->placeholderText(), QStringLiteral("none found"));
         makeStartupIcon();
+        // The window's message speaks of the window, not of the command line's options.
         QCOMPARE(run_->dialogs().shown,
-                 QStringList{QString::fromLatin1(noGameProgramMessage.data(),
-                                                 qsizetype(noGameProgramMessage.size()))});
+                 QStringList{QStringLiteral(
+                     "No launchers were written beside the shortcuts: no game program was found. "
+                     "Name one under \"Game program\" on the page \"quake2 command line "
+                     "options\".")});
         QVERIFY(!desktopFiles(QStringLiteral("Q2*.lnk")).isEmpty());
         QCOMPARE(desktopFiles(QStringLiteral("*.desktop")), QStringList());
+    }
+
+    // A program named once, then none (Partial Uninstall clears it) and none found: the old
+    // launcher beside the rewritten shortcut goes, and the message says so.
+    void aLauncherThatCannotBeRewrittenIsRemovedAndSaidSo() {
+        startWhereNoGameProgramIsFound();
+
+        type(run_->home().gameProgram());
+        makeStartupIcon();
+        QCOMPARE(run_->dialogs().shown, QStringList());
+        QCOMPARE(desktopFiles(QStringLiteral("*.desktop")),
+                 QStringList{QStringLiteral("Q2startup by Tobrix.desktop")});
+
+        form().PageControl1->setCurrentIndex(kAboutPage);
+        QTest::mouseClick(form().Button6, Qt::LeftButton); // Partial Uninstall
+        QCOMPARE(field()->text(), QString());
+        run_->dialogs().shown.clear();
+        makeStartupIcon();
+        QCOMPARE(run_->dialogs().shown,
+                 QStringList{QStringLiteral(
+                     "No launchers were written beside the shortcuts: no game program was found. "
+                     "Name one under \"Game program\" on the page \"quake2 command line "
+                     "options\". The launchers written beside them before were removed, so that "
+                     "none starts the old setup: Q2startup by Tobrix.desktop.")});
+        QCOMPARE(desktopFiles(QStringLiteral("*.desktop")), QStringList());
+        QCOMPARE(desktopFiles(QStringLiteral("Q2*.lnk")),
+                 QStringList{QStringLiteral("Q2startup by Tobrix.lnk")});
     }
 
     void theDialogChoosesOneProgram() {

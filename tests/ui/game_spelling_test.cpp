@@ -1,8 +1,9 @@
 // "Game spelling" on the console page: where the tick box sits (run at 96 and at 120 pixels per
 // inch), its state kept in the registry from one start to the next and removed by Partial
 // Uninstall, and the console block it makes, in the output window and in the saved file.
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "platform/hive_registry.h"
+#include "tests/ui/page_overlap.h"
 #include "tests/ui/test_support.h"
 #include "ui/animation/animate2.h"
 #include "ui/main_window.h"
@@ -148,12 +149,6 @@ private slots:
     void init() { run_ = std::make_unique<ProgramRun>(); }
     void cleanup() { run_.reset(); }
 
-    // The run at another resolution is a run at that resolution.
-    void runsAtTheResolutionAsked() {
-        const QByteArray asked = qgetenv("SETWRIGHT_TEST_DPI");
-        QCOMPARE(form().logicalDpiY(), asked.toInt());
-    }
-
     void sitsOnTheConsolePageOverlappingNothing() {
         QCheckBox* box = tickBox();
         QVERIFY(box);
@@ -163,11 +158,10 @@ private slots:
             QStringLiteral(
                 "Write the settings under the names the game reads, so that the game takes them"));
         QVERIFY(!box->isChecked());
-        QWidget* panel = form().Panel[kConsolePage];
-        QCOMPARE(box->parentWidget(), panel);
         // A caption over the backdrop, like the page's other captions there.
         QVERIFY(!box->autoFillBackground());
-        QVERIFY(panel->rect().contains(box->geometry()));
+        const QString overlap = overlapOnPage(form(), kConsolePage, *box);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
         // The whole caption shows beside the box (its font narrowed if need be, as for every
         // caption on the pages).
         const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
@@ -179,17 +173,6 @@ private slots:
                                 .arg(caption)
                                 .arg(box->width())
                                 .arg(box->font().stretch())));
-        for (QObject* child : panel->children()) {
-            auto* other = qobject_cast<QWidget*>(child);
-            if (!other || other == box || other == form().Image[kConsolePage])
-                continue;
-            QVERIFY2(!box->geometry().intersects(other->geometry()),
-                     qPrintable(other->objectName()));
-        }
-        // Nor the animation, which lies over the pages.
-        const QRect animation(panel->mapFrom(&form(), form().Animate2->pos()),
-                              form().Animate2->size());
-        QVERIFY(!box->geometry().intersects(animation));
     }
 
     // Tab goes from "Make quake2 autoexec" to the tick box below it.

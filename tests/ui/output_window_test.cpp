@@ -1,6 +1,6 @@
 // The output window on real widgets: what it shows, its keys, the Clear buttons and the saving of
 // each buffer through its save dialog into real files.
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "platform/host_paths.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/output_window.h"

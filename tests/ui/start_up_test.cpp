@@ -1,6 +1,6 @@
 // The main window's start-up and "Partial Uninstall" against a real registry file and desktop
 // folder in a temporary home.
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "platform/hive_registry.h"
 #include "tests/ui/test_support.h"
 #include "ui/animation/animate2.h"
@@ -68,6 +68,28 @@ private slots:
         QCOMPARE(again.asked.size(), 0);
         QCOMPARE(again.shown, QStringList());
         QVERIFY(second.form1().Animate2->isPlaying());
+    }
+
+    // Drive c: that the start cannot make ready: the clip's message says why, not only that the
+    // clip cannot be opened, and nothing is stored, so the next start asks again.
+    void aDriveCThatCannotBeMadeReadyIsReportedWithItsCause() {
+#ifdef _WIN32
+        QSKIP("Windows has drives of its own");
+#endif
+        TestHome home;
+        const QString setwrightHome = QDir(home.path()).filePath(QStringLiteral("home"));
+        const QString devices = QDir(setwrightHome).filePath(QStringLiteral("dosdevices"));
+        QVERIFY(QDir().mkpath(setwrightHome));
+        QFile blocking(devices);
+        QVERIFY(blocking.open(QIODevice::WriteOnly));
+        blocking.close();
+        RecordingDialogs dialogs;
+        ProgramWindows windows(dialogs);
+
+        QCOMPARE(dialogs.shown, QStringList{QStringLiteral("error: Cannot create drive c: ") +
+                                            devices + QStringLiteral("/c:: Not a directory.")});
+        QCOMPARE(storedValue("filename"), std::nullopt);
+        QVERIFY(!windows.form1().Animate2->isPlaying());
     }
 
     void answerWithoutTheFinalBackslashStoresNothing() {

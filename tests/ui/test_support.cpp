@@ -1,6 +1,6 @@
 #include "tests/ui/test_support.h"
 
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "model/field_names.h"
 #include "ui/custom_alias_window.h"
 #include "ui/main_window.h"
@@ -166,7 +166,7 @@ void TestHome::writeHive(const QByteArray& text) const {
 }
 
 ProgramWindows::ProgramWindows(RecordingDialogs& dialogs) : services(programHostLayout()) {
-    form1_ = std::make_unique<ui::TForm1>(dialogs, gamma, services);
+    form1_ = std::make_unique<ui::TForm1>(dialogs, gamma, services, stored);
     ui::TForm1* main = form1_.get();
     form2_ = std::make_unique<ui::TForm2>(
         dialogs, services.layout, [main] { return main->options().text(field::gameFolder); });
@@ -197,6 +197,13 @@ ProgramRun::~ProgramRun() {
 void ProgramRun::start() {
     dialogs_ = std::make_unique<RecordingDialogs>();
     windows_ = std::make_unique<ProgramWindows>(*dialogs_);
+    // A run asked for at another resolution (ALSO_AT_120_DPI, ALSO_AT_192_DPI) must get it, or
+    // its checks would only repeat the run at 96.
+    const QByteArray asked = qgetenv("SETWRIGHT_TEST_DPI");
+    const int dpi = form().logicalDpiY();
+    if (!asked.isEmpty() && dpi != asked.toInt())
+        qFatal("the screen has %d pixels per inch, not the %s this run asks for", dpi,
+               asked.constData());
 }
 
 void ProgramRun::stop() {

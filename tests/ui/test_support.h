@@ -1,7 +1,8 @@
 #pragma once
 // What the GUI tests share: dialogs that record what the program shows and answer like a player,
 // a fresh home folder per test, and the program's three windows built as main() builds them.
-#include "actions/program_services.h"
+#include "actions/app/program_services.h"
+#include "actions/stored_state.h"
 #include "model/gamma_store.h"
 #include "ui/dialogs.h"
 
@@ -97,6 +98,7 @@ public:
     ui::TForm3& form3() { return *form3_; }
     GammaStore gamma;
     ProgramServices services;
+    StoredState stored{*services.registry};
 
 private:
     std::unique_ptr<ui::TForm1> form1_;

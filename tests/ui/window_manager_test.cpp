@@ -1,6 +1,6 @@
 // The windows on a real X server under a window manager (openbox), where a window is active only
 // when the window manager makes it so: what the offscreen platform cannot show.
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "tests/ui/test_support.h"
 #include "ui/custom_alias_window.h"
 #include "ui/main_window.h"
@@ -130,7 +130,8 @@ private slots:
         });
         timer.start(200);
         ProgramServices services(programHostLayout());
-        ui::TForm1 form(dialogs, gamma, services);
+        StoredState stored(*services.registry);
+        ui::TForm1 form(dialogs, gamma, services, stored);
         timer.stop();
         QCOMPARE(errorText, QStringLiteral("Cannot open AVI."));
         QVERIFY(!question.isNull());

@@ -1,6 +1,6 @@
 // The main window started as main() starts it, without the output and custom-alias windows handed
 // to it: it builds them when first needed, and the player can open both at once after the start.
-#include "actions/program_layout.h"
+#include "actions/app/program_layout.h"
 #include "test_support.h"
 #include "ui/custom_alias_window.h"
 #include "ui/main_window.h"
@@ -42,12 +42,14 @@ private slots:
         home_ = std::make_unique<test::TestHome>();
         dialogs_ = std::make_unique<test::RecordingDialogs>();
         services_ = std::make_unique<ProgramServices>(programHostLayout());
-        form_ = std::make_unique<ui::TForm1>(*dialogs_, gamma_, *services_);
+        stored_ = std::make_unique<StoredState>(*services_->registry);
+        form_ = std::make_unique<ui::TForm1>(*dialogs_, gamma_, *services_, *stored_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
     void cleanup() {
         form_.reset();
+        stored_.reset();
         services_.reset();
         dialogs_.reset();
         home_.reset();
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<test::RecordingDialogs> dialogs_;
     GammaStore gamma_;
     std::unique_ptr<ProgramServices> services_; // as main makes them, in the test's home
+    std::unique_ptr<StoredState> stored_;
     std::unique_ptr<ui::TForm1> form_;
 };
 

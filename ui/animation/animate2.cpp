@@ -1,7 +1,6 @@
 #include "ui/animation/animate2.h"
 
 #include "model/app_error.h"
-#include "platform/host_paths.h"
 #include "ui/animation/clip_frames.h"
 
 #include <QPainter>
@@ -58,8 +57,10 @@ void Animate2::setClipPath(const std::string& path) {
     std::filesystem::path file;
     try {
         file = mapPath_(path);
+    } catch (const AppError&) {
+        throw; // why the path leads nowhere (a drive c: that could not be made ready) is the news
     } catch (const std::exception&) {
-        throw AppError(kCannotOpenAvi); // a path that leads nowhere on this host
+        throw AppError(kCannotOpenAvi); // a path the host cannot hold
     }
     frames_ = std::make_unique<ClipFrames>(file);
     clipPath_ = path;

@@ -3,7 +3,7 @@
 // Windows animation control plays, in a loop, on black, with the clip's background colour drawn
 // as black. 100 x 75 until a clip is opened, then the size of the clip's frames (the top-left
 // corner stays where it is).
-#include "actions/startup_ports.h"
+#include "actions/app/window_ports.h"
 
 #include <QBasicTimer>
 #include <QWidget>

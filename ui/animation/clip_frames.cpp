@@ -1,5 +1,7 @@
 #include "ui/animation/clip_frames.h"
 
+#include "platform/clip_file.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -13,7 +15,7 @@ constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
 } // namespace
 
 ClipFrames::ClipFrames(const std::filesystem::path& file)
-    : clip_(std::make_unique<AviClip>(AviClip::fromFile(file))),
+    : clip_(std::make_unique<AviClip>(readClipFile(file))),
       decoder_(std::make_unique<ClipDecoder>(*clip_)), size_(clip_->width(), clip_->height()),
       count_(clip_->frameCount()) {
     const std::uint32_t micro = clip_->microSecPerFrame();

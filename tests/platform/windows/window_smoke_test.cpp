@@ -3,8 +3,9 @@
 // window with its five pages, the output window opened by its button and closed, the program
 // closed. Each page is saved as a picture into the folder given as the first argument, to be looked
 // at by eye. Run by window_under_wine.sh, which checks the registry afterwards.
-#include "actions/program_layout.h"
-#include "actions/program_services.h"
+#include "actions/app/program_layout.h"
+#include "actions/app/program_services.h"
+#include "actions/stored_state.h"
 #include "model/field_names.h"
 #include "model/gamma_store.h"
 #include "ui/app_start.h"
@@ -99,8 +100,9 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     GammaStore gamma;
     setwright::ProgramServices services(setwright::programHostLayout()); // as main makes them
-    TForm1 form1(dialogs, gamma,
-                 services); // the first start: the question is answered by the timer
+    setwright::StoredState stored(*services.registry);
+    TForm1 form1(dialogs, gamma, services,
+                 stored); // the first start: the question is answered by the timer
     TForm2 form2(dialogs, services.layout,
                  [&form1] { return form1.options().text(setwright::field::gameFolder); });
     TForm3 form3(form2.buffers());

@@ -37,7 +37,7 @@ rm -rf "$folder"
 wine "$setup" /S '/D=C:\games\Tobrix' </dev/null
 for file in setwright.exe setwright-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Q2SKULL.avi q2ico.ico \
-    platforms/qwindows.dll styles/qwindowsvistastyle.dll uninstall.exe; do
+    platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll uninstall.exe; do
     [ -s "$folder/$file" ] || fail "installer: no $file"
 done
 [ "$(reg_value "$uninstall_key" InstallLocation)" = 'C:\games\Tobrix' ] ||

@@ -1,8 +1,8 @@
-#include "assets/art/avi_writer.h"
+#include "formats/avi_writer.h"
 
 #include <algorithm>
 
-namespace setwright::art {
+namespace setwright {
 
 namespace {
 
@@ -120,4 +120,4 @@ Bytes storeIndexedRows(const std::vector<std::uint8_t>& topDown, int width, int 
     return out;
 }
 
-} // namespace setwright::art
+} // namespace setwright

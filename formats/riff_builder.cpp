@@ -1,8 +1,8 @@
-#include "assets/art/riff_builder.h"
+#include "formats/riff_builder.h"
 
 #include <stdexcept>
 
-namespace setwright::art {
+namespace setwright {
 
 RiffChunk RiffChunk::plain(std::string id, Bytes data) {
     return RiffChunk{std::move(id), {}, std::move(data), {}};
@@ -57,4 +57,4 @@ Bytes serialise(const RiffChunk& chunk) {
     return out;
 }
 
-} // namespace setwright::art
+} // namespace setwright

@@ -1,8 +1,8 @@
-#include "assets/art/rle8_encoder.h"
+#include "formats/rle8_encoder.h"
 
 #include <algorithm>
 
-namespace setwright::art {
+namespace setwright {
 
 namespace {
 
@@ -61,4 +61,4 @@ Bytes encodeRle8(const std::vector<std::uint8_t>& topDown, int width, int height
     return out;
 }
 
-} // namespace setwright::art
+} // namespace setwright

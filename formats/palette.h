@@ -1,8 +1,9 @@
 #pragma once
+// A colour of an 8-bit picture's colour table: the clip's and the icons'.
 #include <array>
 #include <cstdint>
 
-namespace setwright::art {
+namespace setwright {
 
 struct Rgb {
     std::uint8_t r = 0;
@@ -13,4 +14,4 @@ struct Rgb {
 
 using Palette = std::array<Rgb, 256>;
 
-} // namespace setwright::art
+} // namespace setwright

@@ -1,4 +1,4 @@
-#include "actions/program_services.h"
+#include "actions/app/program_services.h"
 
 #include "platform/user_registry.h"
 

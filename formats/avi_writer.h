@@ -1,14 +1,14 @@
 #pragma once
 // Writes the kind of AVI clip the Windows animation control plays: one video stream, no sound,
 // not interleaved, an idx1 index, uncompressed or BI_RLE8 frames.
-#include "assets/art/palette.h"
-#include "assets/art/riff_builder.h"
+#include "formats/palette.h"
+#include "formats/riff_builder.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace setwright::art {
+namespace setwright {
 
 inline constexpr std::uint32_t kBiRgb = 0;
 inline constexpr std::uint32_t kBiRle8 = 1;
@@ -32,4 +32,4 @@ Bytes writeAvi(const AviVideo& video);
 // `topDown` holds width * height palette indices, first row at the top.
 Bytes storeIndexedRows(const std::vector<std::uint8_t>& topDown, int width, int height);
 
-} // namespace setwright::art
+} // namespace setwright

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace setwright::art {
+namespace setwright {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -28,4 +28,4 @@ void putFourCc(Bytes& out, const std::string& code);
 // Chunk sizes are computed; odd payloads get their pad byte.
 Bytes serialise(const RiffChunk& chunk);
 
-} // namespace setwright::art
+} // namespace setwright
