@@ -40,6 +40,10 @@ mkdir -p "$WINEPREFIX" "$HOME"
 # started by a test would keep ctest's output pipe open and ctest would wait for ever.
 wineserver -p >/dev/null 2>&1 </dev/null
 wine wineboot -i >/dev/null 2>&1 </dev/null
+# A prefix's Fonts folder is empty (Wine keeps its fonts elsewhere); Wine's own fonts go there, as
+# Windows has its fonts there, for the letters of the GUI tests and the pictures.
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 trap stop_wine EXIT
 
 launcher=""

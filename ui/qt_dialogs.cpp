@@ -25,6 +25,13 @@ constexpr int kShownCharacters = 80;
 // QLineEdit sizes itself for 17 average characters; what it adds to them is its frame.
 constexpr int kSizingCharacters = 17;
 
+// A character's average width, for sizing a window by characters. A font's recorded average can
+// be far off (Wine's MS Sans Serif, on Qt's offscreen platform, gives over a thousand pixels at
+// every size): no letter is wider than an M, and no average is either.
+int averageCharacterWidth(const QFontMetrics& metrics) {
+    return std::min(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('M')));
+}
+
 // A message box sizes itself for its text alone; a short message left the title bar too narrow
 // for the caption ("Setwrigh... Quake II"). It is made wide enough for the caption in a bold
 // title font, beside the window manager's icon and buttons.
@@ -97,12 +104,12 @@ void QtDialogs::showReport(QWidget* parent, const QString& text) {
                                 : QGuiApplication::primaryScreen();
     const QSize available =
         screen != nullptr ? screen->availableGeometry().size() : QSize(800, 600);
-    const int margin = 4 * metrics.averageCharWidth();
+    const int margin = 4 * averageCharacterWidth(metrics);
     const int width = std::min(widest + margin + view->verticalScrollBar()->sizeHint().width(),
                                available.width() * 2 / 3);
     const int height = std::min(static_cast<int>(lines.size() + 2) * metrics.lineSpacing(),
                                 available.height() * 2 / 3);
-    view->setMinimumSize(std::max(width, 40 * metrics.averageCharWidth()),
+    view->setMinimumSize(std::max(width, 40 * averageCharacterWidth(metrics)),
                          std::max(height, 6 * metrics.lineSpacing()));
     buttons->button(QDialogButtonBox::Close)->setFocus(Qt::OtherFocusReason);
     dialog.exec();

@@ -42,6 +42,8 @@ private slots:
         run.form().setAttribute(Qt::WA_KeyboardFocusChange);
         QVERIFY(tabs->hasFocus());
         const QRect tab = tabs->tabRect(page);
+        // All the tabs fit the bar (with fonts too wide for it, it scrolls the last ones away).
+        QVERIFY2(tabs->rect().contains(tab), qPrintable(tabs->tabText(page)));
         const QImage focused = tabs->grab(tab).toImage().convertToFormat(QImage::Format_RGB32);
         run.form().PageControl1->currentWidget()->setFocus(Qt::OtherFocusReason);
         QVERIFY(!tabs->hasFocus());

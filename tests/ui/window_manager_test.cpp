@@ -7,10 +7,12 @@
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -20,6 +22,40 @@
 
 using namespace setwright;
 using namespace setwright::test;
+
+namespace {
+
+// On a loaded machine the window manager places a window well after Qt shows it (and after it is
+// exposed): a window is measured once it is more than 1x1 and has stayed the same over a few
+// polls. What is measured is the window itself, not its frame: Qt reads the frame's margins once,
+// and when it reads them while the window manager is still framing the window they stay wrong
+// (a frame of 1x1 around a window of 594x94).
+class SettledPlace {
+public:
+    // Whether window's place has settled; its place then is place().
+    bool settled(QWidget* window) {
+        const QRect now = window->geometry();
+        if (window != window_ || now != place_) {
+            window_ = window;
+            place_ = now;
+            samePolls_ = 0;
+            return false;
+        }
+        return place_.width() > 1 && place_.height() > 1 && ++samePolls_ >= kSamePolls;
+    }
+    QRect place() const { return place_; }
+
+private:
+    static constexpr int kSamePolls = 3;
+    QPointer<QWidget> window_;
+    QRect place_;
+    int samePolls_ = 0;
+};
+
+// How long the window manager may take to show a window on a loaded machine.
+constexpr int kWindowManagerWait = 60000;
+
+} // namespace
 
 class WindowManagerTest : public QObject {
     Q_OBJECT
@@ -37,11 +73,11 @@ private slots:
         RecordingDialogs dialogs;
         ProgramWindows windows(dialogs);
         ui::TForm1& form = windows.form1();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, kWindowManagerWait));
         form.PageControl1->setCurrentIndex(3);
         QTest::mouseClick(form.Button5, Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.form3()));
-        QVERIFY(QTest::qWaitForWindowActive(&windows.form3()));
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.form3(), kWindowManagerWait));
+        QVERIFY(QTest::qWaitForWindowActive(&windows.form3(), kWindowManagerWait));
         QCOMPARE(QApplication::focusWidget(), windows.form3().Memo1);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bind x quit"));
         QCOMPARE(windows.form3().Memo1->toPlainText(), QStringLiteral("bind x quit"));
@@ -57,22 +93,24 @@ private slots:
         QRect error;
         QString errorText;
         QRect screen;
+        SettledPlace settling;
         auto answer = [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr || !modal->isVisible())
                 return false;
-            // Read once the window manager has shown it: before, it may not have its size yet.
-            if (modal->windowHandle() == nullptr || !modal->windowHandle()->isExposed())
+            // Read once the window manager has shown it, at its own place and size.
+            if (modal->windowHandle() == nullptr || !modal->windowHandle()->isExposed() ||
+                !settling.settled(modal))
                 return false;
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                error = box->frameGeometry();
+                error = settling.place();
                 errorText = box->text();
                 screen = box->screen()->availableGeometry();
                 box->button(QMessageBox::Ok)->click();
                 return true;
             }
             if (auto* edit = modal->findChild<QLineEdit*>(); edit && question.isNull()) {
-                question = modal->frameGeometry();
+                question = settling.place();
                 edit->setText(QStringLiteral("c:\\games\\x"));
                 QTest::keyClick(edit, Qt::Key_Return);
             }
@@ -82,9 +120,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            // Give windows managed by openbox a moment to be placed before reading them.
-            if (clock.elapsed() > 20000 || answer())
+            if (answer()) {
                 timer.stop();
+            } else if (clock.elapsed() > kWindowManagerWait) {
+                // The test fails on what it missed instead of waiting for ever on a dialog.
+                if (auto* up = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    up->reject();
+            }
         });
         timer.start(200);
         ProgramServices services(programHostLayout());
