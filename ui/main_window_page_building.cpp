@@ -28,7 +28,6 @@
 #include <QResource>
 #include <QStyle>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace setwright::ui {
@@ -229,7 +228,7 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
         const int stretch = row.width > 0 ? captionStretch(baseFont, caption, place.width()) : 100;
         label->setCaptionStretch(stretch);
         const QSize text = label->sizeHint();
-        const int textWidth = static_cast<int>(std::lround(text.width() * stretch / 100.0));
+        const int textWidth = narrowedWidth(text.width(), stretch);
         place.setSize(
             QSize(row.width > 0 ? std::max(place.width(), textWidth - scale.px(2)) : text.width(),
                   std::max(place.height(), text.height())));
