@@ -4,12 +4,12 @@
 #include "ui/choice_box_accessible.h"
 #include "ui/fitted_font.h"
 #include "ui/narrowed_captions.h"
+#include "ui/own_colours.h"
 #include "ui/page_style.h"
 #include "ui/text_codec.h"
 #include "ui/typing_limit.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCompleter>
 #include <QEvent>
 #include <QFontMetrics>
@@ -29,7 +29,6 @@ const QColor kHoverEdge(Qt::black);
 const QColor kFocusEdge(0x00, 0x00, 0x80);
 const QColor kHoverButton(0xe5, 0xf1, 0xfb);
 const QColor kFocusButton(0xcc, 0xe4, 0xf7);
-const QColor kDisabledField(0xf0, 0xf0, 0xf0);
 const QColor kDisabledArrow(0x6d, 0x6d, 0x6d);
 
 // The widest text the box offers or starts with fits into its edit part.
@@ -113,9 +112,7 @@ void ChoiceBox::widenListToItsChoices() {
     // colours (its edge a shade of the white field); the list itself and its scroll bar keep the
     // application's.
     list->setFont(font());
-    QPalette colours = QApplication::palette(list);
-    colours.setResolveMask(~QPalette::ResolveMask{});
-    list->setPalette(colours);
+    list->setPalette(applicationColours(list));
     // Its scroll bar in the box's look, whose thumb stands out from the groove (the desktop's
     // own, nearly white on light grey, hardly showed).
     if (QScrollBar* bar = list->verticalScrollBar(); bar->style() != style())
@@ -151,7 +148,7 @@ void ChoiceBox::paintEvent(QPaintEvent*) {
     const bool enabled = isEnabled();
     const bool focused = enabled && hasFocus();
     const bool hovered = enabled && underMouse();
-    painter.fillRect(field, enabled ? QColor(Qt::white) : kDisabledField);
+    painter.fillRect(field, enabled ? QColor(Qt::white) : QColor(kDisabledWhiteField));
     drawEdges(painter, field, focused ? kFocusEdge : hovered ? kHoverEdge : kEdge, true);
 
     QStyleOptionComboBox option;

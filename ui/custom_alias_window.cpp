@@ -43,7 +43,7 @@ TForm3::TForm3(OutputBuffers& buffers, QWidget* parent) : QWidget(parent), buffe
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setGeometry(scale.rect(34, 130, 592, 248));
     QPalette silver = Memo1->palette();
-    useOwnTextColours(silver, QColor(192, 192, 192), {QPalette::Base});
+    useSilverField(silver);
     // The sunken edge of a Windows text area: grey and black above and left, white and light
     // grey below and right. The black panel's palette would draw it black on black.
     silver.setColor(QPalette::Dark, QColor(128, 128, 128));

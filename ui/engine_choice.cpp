@@ -1,8 +1,7 @@
 #include "ui/engine_choice.h"
 
+#include "ui/own_colours.h"
 #include "ui/text_codec.h"
-
-#include <QApplication>
 
 namespace setwright::ui {
 
@@ -15,9 +14,7 @@ QComboBox* makeEngineChoice(QWidget* panel, const QFont& font, const QRect& plac
         box->addItem(fromAnsi(engine.caption));
     box->setGeometry(place);
     // The application's colours, not the black of the panel it stands on.
-    QPalette palette = QApplication::palette(box);
-    palette.setResolveMask(~QPalette::ResolveMask{});
-    box->setPalette(palette);
+    box->setPalette(applicationColours(box));
     box->setToolTip(QStringLiteral("The engine the game runs on: the settings, aliases and "
                                    "shortcuts are written for it (ticks Game spelling)"));
     box->setAccessibleName(QStringLiteral("Engine"));

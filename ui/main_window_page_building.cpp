@@ -28,7 +28,6 @@
 #include <QResource>
 #include <QStyle>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace setwright::ui {
@@ -229,7 +228,7 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
         const int stretch = row.width > 0 ? captionStretch(baseFont, caption, place.width()) : 100;
         label->setCaptionStretch(stretch);
         const QSize text = label->sizeHint();
-        const int textWidth = static_cast<int>(std::lround(text.width() * stretch / 100.0));
+        const int textWidth = narrowedWidth(text.width(), stretch);
         place.setSize(
             QSize(row.width > 0 ? std::max(place.width(), textWidth - scale.px(2)) : text.width(),
                   std::max(place.height(), text.height())));
@@ -258,8 +257,7 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
     widget->setGeometry(place);
     // A control takes the application's colours, not the black of the panel it stands on (the
     // frames of buttons, fields and boxes are shades of the window colour).
-    QPalette palette = QApplication::palette(widget);
-    palette.setResolveMask(~QPalette::ResolveMask{});
+    QPalette palette = applicationColours(widget);
     if (row.fontPixels > 0 || row.colour != TextColour::WindowText) {
         // Labels draw with the Window roles, tick boxes and radio buttons with the Button roles.
         palette.setColor(QPalette::WindowText, colourOf(row.colour));
@@ -271,7 +269,7 @@ QWidget* TForm1::buildControl(const ControlRow& row, QWidget* panel, int visible
         // A choice box is a white field, its line edit too, with black text whatever the desktop's
         // text colour; its list's edge is a shade of it.
         useOwnTextColours(palette, Qt::white, {QPalette::Base, QPalette::Button, QPalette::Window});
-        palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xf0, 0xf0, 0xf0));
+        palette.setColor(QPalette::Disabled, QPalette::Base, QColor(kDisabledWhiteField));
         static_cast<QComboBox*>(widget)->lineEdit()->setPalette(palette);
     }
     widget->setPalette(palette);

@@ -33,11 +33,11 @@ void drawNarrowed(QPainter& painter, const QRect& place, Qt::Alignment alignment
     painter.restore();
 }
 
+} // namespace
+
 int narrowedWidth(qreal width, int stretch) {
     return static_cast<int>(std::lround(width * stretch / 100.0));
 }
-
-} // namespace
 
 // Around a narrowed caption, the frame is asked for with the control widened by the caption's
 // full width on the side its caption runs to (so that nothing of it is cut off), then narrowed on

@@ -15,6 +15,9 @@ class QStyleOptionButton;
 
 namespace setwright::ui {
 
+// A caption's width, whole pixels, when drawn at stretch.
+int narrowedWidth(qreal width, int stretch);
+
 class NarrowedLabel final : public QLabel {
 public:
     using QLabel::QLabel;

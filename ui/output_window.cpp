@@ -31,8 +31,6 @@
 namespace setwright::ui {
 namespace {
 
-const QColor kSilver(192, 192, 192);
-
 // Every list row has the same fixed height, whatever the font asks for.
 class FixedRowHeight : public QStyledItemDelegate {
 public:
@@ -48,7 +46,7 @@ private:
 // A silver field with black text and a selection of its own; its scroll bars keep the desktop's.
 void paintSilver(QWidget* w) {
     QPalette p = w->palette();
-    useOwnTextColours(p, kSilver, {QPalette::Base});
+    useSilverField(p);
     w->setPalette(p);
 }
 
