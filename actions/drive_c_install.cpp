@@ -1,11 +1,13 @@
 #include "actions/drive_c_install.h"
 
 #include "actions/install_data.h"
+#include "actions/install_folder_data.h"
 #include "model/app_error.h"
 #include "platform/leftovers.h"
-#include "platform/replace_file.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace setwright {
@@ -17,29 +19,17 @@ fs::path installFolderIn(const fs::path& driveC) {
     return driveC / "games" / "Tobrix";
 }
 
-std::string_view bytesOf(const InstallDataFile& file) {
-    return {reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()};
-}
-
 [[noreturn]] void failInstalling(const fs::path& path, const std::string& reason) {
     throw AppError("Cannot install the program's data file " + ansiFromHostPath(path) + ": " +
                    reason);
 }
 
-// Writes each data file that is missing or empty, whole (temporary file and rename); a failure
-// names the file in shownFolder, where it is meant to be.
-void installMissingData(const fs::path& folder, const fs::path& shownFolder) {
-    for (const InstallDataFile& file : installDataFiles()) {
-        fs::path target = folder / std::string(file.name);
-        std::error_code ec;
-        if (fs::is_regular_file(target, ec) && fs::file_size(target, ec) > 0 && !ec)
-            continue;
-        try {
-            replaceFile(target, bytesOf(file));
-        } catch (const FileReplaceError& error) {
-            failInstalling(shownFolder / std::string(file.name), error.what());
-        }
-    }
+// The data files missing from folder, or empty there, written; a failure names the file in
+// shownFolder, where it is meant to be.
+void installMissingDataIn(const fs::path& folder, const fs::path& shownFolder) {
+    installMissingData(folder, [&shownFolder](std::string_view name) {
+        return ansiFromHostPath(shownFolder / std::string(name));
+    });
 }
 
 // Where a failure to make drive c: is shown: the first data file, where it is meant to be (never
@@ -61,8 +51,7 @@ void buildDriveC(const fs::path& home, const fs::path& driveC) {
     fs::create_directories(home, ec);
     const fs::path building = makeBuildingFolder(home, driveC);
     try {
-        fs::create_directories(installFolderIn(building), ec);
-        installMissingData(installFolderIn(building), installFolderIn(driveC));
+        installMissingDataIn(installFolderIn(building), installFolderIn(driveC));
     } catch (...) {
         fs::remove_all(building, ec);
         throw;
@@ -87,7 +76,7 @@ void ensureOwnDriveC(const HostLayout& layout) {
     if (!fs::exists(fs::symlink_status(driveC, ec)))
         buildDriveC(layout.home, driveC);
     else if (fs::is_directory(installFolderIn(driveC), ec))
-        installMissingData(installFolderIn(driveC), installFolderIn(driveC));
+        installMissingDataIn(installFolderIn(driveC), installFolderIn(driveC));
 }
 
 } // namespace setwright

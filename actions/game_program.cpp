@@ -52,7 +52,7 @@ std::optional<GameCommand> findGameCommand(const HostLayout& layout, std::string
     }
     if (!preferred.empty())
         if (std::optional<std::filesystem::path> program = findProgram(preferred, pathList))
-            return GameCommand{{program->string()}, false};
+            return GameCommand{launcherWords(*program, pathList), false};
     for (std::string_view name : nativeGameNames)
         if (std::optional<std::filesystem::path> program = findProgram(name, pathList))
             return GameCommand{launcherWords(*program, pathList), false};

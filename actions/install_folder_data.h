@@ -4,6 +4,9 @@
 // the folder it was unpacked into, and the folder it is told it lives in still gets its files.
 #include "platform/host_paths.h"
 
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace setwright {
@@ -23,5 +26,11 @@ inline constexpr bool kFirstStartInstallsData = false;
 // folder (the paths built from it lie beside it): nothing is written. Throws AppError, naming the
 // file, when a folder or a file cannot be made.
 void installDataIntoFolder(const HostLayout& layout, std::string_view installFolder);
+
+// The writing of both: makes folder when a file is to be written and writes each data file that is
+// missing there, or empty, whole (temporary file and rename). Throws AppError "Cannot install the
+// program's data file <shownFile(name)>: <reason>".
+void installMissingData(const std::filesystem::path& folder,
+                        const std::function<std::string(std::string_view name)>& shownFile);
 
 } // namespace setwright

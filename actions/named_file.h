@@ -3,6 +3,8 @@
 // line, or picked on the host (the save and open dialogs, a drop onto the window). One rule for
 // both front ends says where it lies on this host, which names are refused as Windows refuses
 // them and how the messages name it.
+#include "model/app_error.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,5 +45,17 @@ struct ShownName {
     std::string detail;
 };
 ShownName shownNameOf(const HostLayout& layout, const NamedFile& file);
+
+// Runs action (the save or the read of the file) and gives its result; an AppError it throws
+// goes on with shown's detail at its end.
+template <typename Action> auto withShownDetail(const ShownName& shown, Action&& action) {
+    try {
+        return action();
+    } catch (const AppError& error) {
+        if (shown.detail.empty())
+            throw;
+        throw AppError(error.what() + shown.detail);
+    }
+}
 
 } // namespace setwright

@@ -117,13 +117,8 @@ std::string listFileText(const std::vector<std::string>& items) {
 bool saveBlock(const HostLayout& layout, const NamedFile& file, std::optional<SavedFileKind> kind,
                std::string_view text, MergeQuestion& question) {
     const ShownName shown = shownNameOf(layout, file);
-    try {
-        return saveNamed(layout, file, shown.name, kind, text, question);
-    } catch (const AppError& error) {
-        if (shown.detail.empty())
-            throw;
-        throw AppError(error.what() + shown.detail);
-    }
+    return withShownDetail(
+        shown, [&] { return saveNamed(layout, file, shown.name, kind, text, question); });
 }
 
 std::optional<NamedFile> inEngineFolder(const HostLayout& layout, const NamedFile& typed,

@@ -48,13 +48,8 @@ ImportedFile importSavedFile(const HostLayout& layout, const NamedFile& file, Op
                              const std::function<void(std::string_view, bool)>& setTick) {
     ImportedFile imported;
     imported.shown = shownNameOf(layout, file);
-    try {
-        imported.content = readNamed(layout, file, imported.shown.name);
-    } catch (const AppError& error) {
-        if (imported.shown.detail.empty())
-            throw;
-        throw AppError(error.what() + imported.shown.detail);
-    }
+    imported.content = withShownDetail(
+        imported.shown, [&] { return readNamed(layout, file, imported.shown.name); });
     imported.report = applySavedFile(imported.content, values, gamma, decimalSeparator, setTick);
     return imported;
 }

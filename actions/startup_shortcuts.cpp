@@ -3,7 +3,6 @@
 #include "actions/engine_folders.h"
 #include "actions/game_launchers.h"
 #include "actions/settings_store.h"
-#include "actions/startup_icons.h"
 #include "model/app_error.h"
 #include "model/field_names.h"
 
@@ -14,6 +13,19 @@ namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The given file name of each game shortcut.
+std::string givenShortcutName(ShortcutKind kind) {
+    switch (kind) {
+    case ShortcutKind::PlainStart:
+        return "c:\\windows\\desktop\\Q2startup by Tobrix.lnk";
+    case ShortcutKind::DedicatedServer:
+        return "c:\\windows\\desktop\\Q2dedicatedstartup by Tobrix.lnk";
+    case ShortcutKind::ListenServer:
+        return "c:\\windows\\desktop\\Q2listenstartup by Tobrix.lnk";
+    }
+    return {};
+}
 
 void setGameShortcut(PBShellLink& shellLink, const PlannedShortcut& entry,
                      const std::string& gameFolder, const std::string& iconFile) {

@@ -1,8 +1,20 @@
 #include "actions/stored_state.h"
 
-#include "actions/startup_icons.h"
-
 namespace setwright {
+namespace {
+
+// The program's own shortcut "Tobrix.lnk": target installFolder + "Tobrix.exe", working folder
+// installFolder, the icon file; the arguments keep what the writer holds.
+void writeOwnShortcut(PBShellLink& shellLink, const std::string& installFolder,
+                      const std::string& iconFile) {
+    shellLink.setWorkingDir(installFolder);
+    shellLink.setTarget(installFolder + "Tobrix.exe");
+    shellLink.setFileName("c:\\windows\\desktop\\Tobrix.lnk");
+    shellLink.setIconFile(iconFile);
+    shellLink.write();
+}
+
+} // namespace
 
 SettingsStore& StoredState::openStore() {
     return heldStore_.emplace(*registry_);

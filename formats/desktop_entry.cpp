@@ -1,6 +1,9 @@
 #include "formats/desktop_entry.h"
 
+#include "formats/utf8_text.h"
 #include "model/app_error.h"
+
+#include <optional>
 
 namespace setwright {
 namespace {
@@ -12,44 +15,6 @@ constexpr std::string_view kEscapedInQuotes = "\"`$\\";
 
 bool needsQuotes(std::string_view argument) {
     return argument.empty() || argument.find_first_of(kReserved) != std::string_view::npos;
-}
-
-// The length of the UTF-8 sequence at text[0], or 0 when it is not a valid one (a stray
-// continuation byte, a cut sequence, an overlong form, a surrogate or a code point past U+10FFFF).
-std::size_t utf8SequenceLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1Fu;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0Fu;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07u;
-        smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return 0;
-    return length;
 }
 
 void requireDesktopText(std::string_view key, std::string_view text) {
@@ -66,10 +31,10 @@ bool isDesktopEntryText(std::string_view text) {
         const auto byte = static_cast<unsigned char>(text[0]);
         if (byte < 0x20 || byte == 0x7F)
             return false;
-        const std::size_t length = utf8SequenceLength(text);
-        if (length == 0)
+        const std::optional<Utf8Character> character = frontUtf8Character(text);
+        if (!character)
             return false;
-        text.remove_prefix(length);
+        text.remove_prefix(character->length);
     }
     return true;
 }

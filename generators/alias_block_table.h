@@ -4,6 +4,7 @@
 #include "generators/console_settings.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,16 @@ struct AliasLine {
     std::string_view head;
     bool withKey = false;
     std::string_view tail = {};
+
+    // The line as written for the key.
+    std::string textWith(std::string_view key) const {
+        std::string text(head);
+        if (withKey) {
+            text += key;
+            text += tail;
+        }
+        return text;
+    }
 };
 
 // The tables' lines: fixed text, text with the key, an empty line.

@@ -12,14 +12,8 @@ void makeAliasBlocks(const OptionReader& options, OutputBuffers& buffers,
             continue;
         }
         const std::string key = options.text(block.keyField).substr(0, kAliasKeyLength);
-        for (const AliasLine& line : block.linesFor(spelling)) {
-            std::string text(line.head);
-            if (line.withKey) {
-                text += key;
-                text += line.tail;
-            }
-            buffers.appendAlias(text);
-        }
+        for (const AliasLine& line : block.linesFor(spelling))
+            buffers.appendAlias(line.textWith(key));
     }
 }
 

@@ -5,24 +5,82 @@
 #include "model/field_names.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace setwright {
 
 namespace {
 
-constexpr EngineSetting same(std::string_view name) {
-    return {name, SettingReach::TakesEffect};
+// A row the engine treats otherwise than the game: under its own name, or not at all.
+struct SettingDifference {
+    std::string_view gameName; // the row's, as kConsoleSettings has it
+    EngineSetting setting;
+};
+
+constexpr SettingDifference unread(std::string_view gameName) {
+    return {gameName, {gameName, SettingReach::NeverRead}};
 }
-constexpr EngineSetting unread(std::string_view name) {
-    return {name, SettingReach::NeverRead};
+constexpr SettingDifference otherRenderer(std::string_view gameName, std::string_view renderer,
+                                          std::string_view engineName = {}) {
+    return {gameName,
+            {engineName.empty() ? gameName : engineName, SettingReach::OtherRenderer, renderer}};
 }
-constexpr EngineSetting otherRenderer(std::string_view name, std::string_view renderer) {
-    return {name, SettingReach::OtherRenderer, renderer};
+constexpr SettingDifference absent(std::string_view gameName) {
+    return {gameName, {{}, SettingReach::Absent}};
 }
-constexpr EngineSetting kAbsent = {{}, SettingReach::Absent};
-constexpr EngineSetting kNotarget = {{}, SettingReach::NotASetting};
+
+// One setting per row of kConsoleSettings: the game's name taking effect (notarget, no setting at
+// all), but where the differences say otherwise. A name no row has stops the build.
+constexpr std::array<EngineSetting, kConsoleSettings.size()>
+settingsWith(std::initializer_list<SettingDifference> differences) {
+    std::array<EngineSetting, kConsoleSettings.size()> settings{};
+    for (std::size_t i = 0; i < kConsoleSettings.size(); ++i) {
+        const std::string_view name = kConsoleSettings[i].gameName;
+        settings[i] = name.empty() ? EngineSetting{{}, SettingReach::NotASetting}
+                                   : EngineSetting{name, SettingReach::TakesEffect};
+    }
+    for (const SettingDifference& difference : differences) {
+        const auto row = std::find_if(
+            kConsoleSettings.begin(), kConsoleSettings.end(),
+            [&difference](const ConsoleSetting& s) { return s.gameName == difference.gameName; });
+        if (difference.gameName.empty() || row == kConsoleSettings.end())
+            throw std::logic_error("no console setting of that name");
+        settings[static_cast<std::size_t>(row - kConsoleSettings.begin())] = difference.setting;
+    }
+    return settings;
+}
+
+constexpr auto kIdSettings = settingsWith({
+    unread("gl_playermip"),
+    unread("scr_showturtle"),
+    otherRenderer("sw_waterwarp", "software"),
+});
+
+// The gl1_ names are the GL1 renderer's (the engine renames the old gl_ ones for it).
+constexpr auto kYamagiSettings = settingsWith({
+    otherRenderer("gl_dynamic", "GL1", "gl1_dynamic"),
+    otherRenderer("gl_ztrick", "GL1", "gl1_ztrick"),
+    absent("gl_skymip"),
+    otherRenderer("gl_flashblend", "GL1", "gl1_flashblend"),
+    absent("gl_playermip"),
+    otherRenderer("gl_saturatelighting", "GL1", "gl1_saturatelighting"),
+    otherRenderer("gl_picmip", "GL1", "gl1_picmip"),
+    unread("scr_showturtle"),
+    otherRenderer("sw_waterwarp", "software"),
+});
+
+constexpr auto kQ2proSettings = settingsWith({
+    absent("gl_ztrick"),
+    absent("gl_skymip"),
+    absent("gl_flashblend"),
+    absent("gl_playermip"),
+    absent("gl_saturatelighting"),
+    unread("scr_showturtle"),
+    absent("sw_waterwarp"),
+});
 
 using alias_line::fixed;
 using alias_line::kEmptyLine;
@@ -46,35 +104,10 @@ std::vector<AliasLine> commentedGameBlock(std::string_view comment, std::string_
     return lines;
 }
 
-// Rows in the order of kConsoleSettings: gl_dynamic, gl_ztrick, gl_skymip, gl_flashblend,
-// gl_polyblend, gl_playermip, gl_saturatelighting, gl_picmip, gl_texturemode, fov,
-// allow_download, m_filter, cl_maxfps, crosshair, freelook, m_pitch, m_yaw, notarget,
-// scr_conspeed, scr_showturtle, sensitivity, sw_waterwarp.
 EngineProfile idProfile() {
     return {
         GameEngine::Id321,
-        {{same("gl_dynamic"),
-          same("gl_ztrick"),
-          same("gl_skymip"),
-          same("gl_flashblend"),
-          same("gl_polyblend"),
-          unread("gl_playermip"),
-          same("gl_saturatelighting"),
-          same("gl_picmip"),
-          same("gl_texturemode"),
-          same("fov"),
-          same("allow_download"),
-          same("m_filter"),
-          same("cl_maxfps"),
-          same("crosshair"),
-          same("freelook"),
-          same("m_pitch"),
-          same("m_yaw"),
-          kNotarget,
-          same("scr_conspeed"),
-          unread("scr_showturtle"),
-          same("sensitivity"),
-          otherRenderer("sw_waterwarp", "software")}},
+        kIdSettings,
         "not read by id 3.21 with its OpenGL renderer",
         {"// gl_saturatelighting takes effect in single player only, sw_waterwarp with the "
          "software renderer only"},
@@ -89,29 +122,7 @@ EngineProfile idProfile() {
 EngineProfile yamagiProfile() {
     return {
         GameEngine::Yamagi,
-        // The gl1_ names are the GL1 renderer's (the engine renames the old gl_ ones for it).
-        {{otherRenderer("gl1_dynamic", "GL1"),
-          otherRenderer("gl1_ztrick", "GL1"),
-          kAbsent,
-          otherRenderer("gl1_flashblend", "GL1"),
-          same("gl_polyblend"),
-          kAbsent,
-          otherRenderer("gl1_saturatelighting", "GL1"),
-          otherRenderer("gl1_picmip", "GL1"),
-          same("gl_texturemode"),
-          same("fov"),
-          same("allow_download"),
-          same("m_filter"),
-          same("cl_maxfps"),
-          same("crosshair"),
-          same("freelook"),
-          same("m_pitch"),
-          same("m_yaw"),
-          kNotarget,
-          same("scr_conspeed"),
-          unread("scr_showturtle"),
-          same("sensitivity"),
-          otherRenderer("sw_waterwarp", "software")}},
+        kYamagiSettings,
         "not read by Yamagi Quake II with its default GL3 renderer",
         {"// the gl1_ settings take effect with the GL1 renderer only, sw_waterwarp with the "
          "software renderer only",
@@ -133,28 +144,7 @@ EngineProfile yamagiProfile() {
 EngineProfile q2proProfile() {
     return {
         GameEngine::Q2pro,
-        {{same("gl_dynamic"),
-          kAbsent,
-          kAbsent,
-          kAbsent,
-          same("gl_polyblend"),
-          kAbsent,
-          kAbsent,
-          same("gl_picmip"),
-          same("gl_texturemode"),
-          same("fov"),
-          same("allow_download"),
-          same("m_filter"),
-          same("cl_maxfps"),
-          same("crosshair"),
-          same("freelook"),
-          same("m_pitch"),
-          same("m_yaw"),
-          kNotarget,
-          same("scr_conspeed"),
-          unread("scr_showturtle"),
-          same("sensitivity"),
-          kAbsent}},
+        kQ2proSettings,
         "not read by Q2PRO",
         {"// cl_maxfps is the packet rate here, from 10 to 125"},
         {{"CheckBox1",
@@ -172,29 +162,6 @@ EngineProfile q2proProfile() {
         false,
         "q2pro",
     };
-}
-
-std::string lineOf(const AliasLine& line, const std::string& key) {
-    std::string text(line.head);
-    if (line.withKey) {
-        text += key;
-        text += line.tail;
-    }
-    return text;
-}
-
-// The plan's arguments cut back into the commands they were made of: "+set" takes the next two,
-// "+gamemap" and "+dmflags" the next one.
-std::vector<StartupCommand> commandsOf(const std::vector<std::string>& arguments) {
-    std::vector<StartupCommand> commands;
-    for (std::size_t i = 0; i < arguments.size();) {
-        const std::size_t count = arguments[i] == "+set" ? 3 : 2;
-        const std::size_t end = std::min(arguments.size(), i + count);
-        commands.emplace_back(arguments.begin() + static_cast<std::ptrdiff_t>(i),
-                              arguments.begin() + static_cast<std::ptrdiff_t>(end));
-        i = end;
-    }
-    return commands;
 }
 
 // The field whose text a start-up setting carries as it stands ("edit9" for hostname); empty
@@ -280,7 +247,7 @@ void makeEngineAliasBlocks(const OptionReader& options, OutputBuffers& buffers, 
                 lines = &own.lines;
         const std::string key = options.text(block.keyField).substr(0, kAliasKeyLength);
         for (const AliasLine& line : *lines)
-            buffers.appendAlias(lineOf(line, key));
+            buffers.appendAlias(line.textWith(key));
     }
 }
 
@@ -304,10 +271,12 @@ std::vector<PlannedShortcut> planEngineStartupShortcuts(const OptionReader& opti
                                                         GameEngine engine,
                                                         const FolderExists& folderExists) {
     const EngineProfile& profile = engineProfile(engine);
-    std::vector<PlannedShortcut> plan = planStartupShortcuts(options);
-    for (PlannedShortcut& shortcut : plan) {
+    std::vector<PlannedShortcut> plan;
+    for (PlannedCommands& planned : planStartupCommands(options)) {
         std::vector<StartupCommand> commands;
-        for (StartupCommand& command : commandsOf(shortcut.engineArguments)) {
+        for (StartupCommand& command : planned.commands) {
+            if (command.empty())
+                continue; // the engine's command line leaves no run of blanks for it
             if (command.front() == "+set" && command.size() == 3) {
                 std::string& name = command[1];
                 const std::string_view field = fieldOfSetting(name);
@@ -328,9 +297,8 @@ std::vector<PlannedShortcut> planEngineStartupShortcuts(const OptionReader& opti
             }
             commands.push_back(std::move(command));
         }
-        shortcut.arguments = windowsCommandLine(commands);
-        shortcut.engineArguments = engineArguments(commands);
-        shortcut.rawValues = profile.quoting == ValueQuoting::Raw;
+        plan.push_back({planned.kind, windowsCommandLine(commands), engineArguments(commands),
+                        profile.quoting == ValueQuoting::Raw});
     }
     return plan;
 }

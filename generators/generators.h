@@ -46,8 +46,17 @@ struct PlannedShortcut {
 // bits: never negative.
 std::int32_t deathmatchFlags(const OptionReader& options);
 
+// One shortcut's console commands before they are joined into its arguments: an empty command
+// stands for a piece the shortcut leaves out.
+struct PlannedCommands {
+    ShortcutKind kind;
+    std::vector<std::vector<std::string>> commands;
+};
+
 // The shortcuts "Make startup icon" writes, in order (one or two entries). Throws AppError naming
 // the field when a value cannot reach the game whole (startup_arguments.h); nothing is planned.
 std::vector<PlannedShortcut> planStartupShortcuts(const OptionReader& options);
+// The same shortcuts as their commands.
+std::vector<PlannedCommands> planStartupCommands(const OptionReader& options);
 
 } // namespace setwright

@@ -100,10 +100,6 @@ std::vector<StartupCommand> fullCommands(const CommonCommands& c, const StartupC
     return commands;
 }
 
-PlannedShortcut plannedShortcut(ShortcutKind kind, const std::vector<StartupCommand>& commands) {
-    return {kind, windowsCommandLine(commands), engineArguments(commands)};
-}
-
 } // namespace
 
 std::int32_t deathmatchFlags(const OptionReader& options) {
@@ -125,26 +121,31 @@ std::int32_t deathmatchFlags(const OptionReader& options) {
     return flags;
 }
 
-std::vector<PlannedShortcut> planStartupShortcuts(const OptionReader& options) {
+std::vector<PlannedCommands> planStartupCommands(const OptionReader& options) {
     const CommonCommands common = workOutCommands(options);
     const std::int32_t flags = deathmatchFlags(options);
     ServerCommands server;
     if (common.dedicatedFlag || common.deathmatchFlag)
         server = workOutServerCommands(options); // before any entry: a refusal plans nothing
-    std::vector<PlannedShortcut> plan;
+    std::vector<PlannedCommands> plan;
     // Flags of 0 are the game's normal rules, no reason to leave a shortcut out.
     if (common.dedicatedFlag) {
-        plan.push_back(plannedShortcut(ShortcutKind::DedicatedServer,
-                                       fullCommands(common, common.dedicated, server, flags)));
-    } else {
         plan.push_back(
-            plannedShortcut(ShortcutKind::PlainStart, shortCommands(common, common.dedicated)));
+            {ShortcutKind::DedicatedServer, fullCommands(common, common.dedicated, server, flags)});
+    } else {
+        plan.push_back({ShortcutKind::PlainStart, shortCommands(common, common.dedicated)});
     }
     // A listen server plays on the machine that serves: it is never a dedicated one.
-    if (common.deathmatchFlag) {
-        plan.push_back(
-            plannedShortcut(ShortcutKind::ListenServer, fullCommands(common, {}, server, flags)));
-    }
+    if (common.deathmatchFlag)
+        plan.push_back({ShortcutKind::ListenServer, fullCommands(common, {}, server, flags)});
+    return plan;
+}
+
+std::vector<PlannedShortcut> planStartupShortcuts(const OptionReader& options) {
+    std::vector<PlannedShortcut> plan;
+    for (const PlannedCommands& planned : planStartupCommands(options))
+        plan.push_back({planned.kind, windowsCommandLine(planned.commands),
+                        engineArguments(planned.commands)});
     return plan;
 }
 

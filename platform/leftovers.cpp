@@ -47,18 +47,12 @@ void removeLeftovers(const fs::path& folder, std::string_view prefix, std::strin
     }
 }
 
-} // namespace setwright
-
-namespace setwright {
-
-std::optional<std::filesystem::path> makeTemporaryFolder(const std::filesystem::path& parent,
-                                                         std::string_view prefix,
-                                                         std::string& failure) {
+std::optional<fs::path> makeTemporaryFolder(const fs::path& parent, std::string_view prefix,
+                                            std::string& failure) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path folder =
-            parent / (std::string(prefix) + randomLetters(kTemporaryLetters));
+        fs::path folder = parent / (std::string(prefix) + randomLetters(kTemporaryLetters));
         std::error_code ec;
-        if (std::filesystem::create_directory(folder, ec))
+        if (fs::create_directory(folder, ec))
             return folder;
         if (ec) {
             failure = ec.message();

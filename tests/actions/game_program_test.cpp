@@ -136,6 +136,12 @@ TEST_F(GameProgramTest, AProgramWithAPercentSignIsStartedThroughEnvOrRefused) {
     const fs::path percent = program("100%", "probe");
     EXPECT_EQ(find(percent.string(), bin("tools"))->words,
               (std::vector<std::string>{env.string(), percent.string()}));
+    // The chosen engine's program, found in PATH without being named, goes the same way.
+    const fs::path preferred = program("100%", "q2pro");
+    EXPECT_EQ(findGameCommand(programHostLayout(), "", bin("100%") + ":" + bin("tools"),
+                              "c:\\quake2\\quake2.exe", "q2pro")
+                  ->words,
+              (std::vector<std::string>{env.string(), preferred.string()}));
     const fs::path equals = program("a%=b", "probe");
     for (const auto& [named, pathList] :
          {std::pair{equals.string(), bin("tools")}, std::pair{percent.string(), bin("none")}}) {
