@@ -34,10 +34,7 @@ stored=$(wine reg query 'HKCU\tobrix\tobrix' /v filename 2>/dev/null | tr -d '\r
 [ "$stored" = 'c:\games\Tobrix\Q2SKULL.avi' ] || fail "first start: filename is '$stored'"
 
 # The pictures, drawn on the offscreen platform deployed beside the program; the letters come from
-# the prefix's Fonts folder (Wine's own fonts put there, as Windows has its fonts there).
-fonts=$WINEPREFIX/drive_c/windows/Fonts
-mkdir -p "$fonts"
-cp /usr/share/wine/fonts/*.ttf "$fonts/"
+# the prefix's Fonts folder, where scripts/test-windows.sh put Wine's own fonts.
 timeout 120 wine "$folder/setwright.exe" --screenshot "$work/screenshots" --dpi 96 </dev/null \
     >"$work/screenshot.log" 2>&1 || fail "--screenshot: $(tail -n 3 "$work/screenshot.log")"
 for picture in main-1-3dfx main-2-command-line main-3-console main-4-alias main-5-about \

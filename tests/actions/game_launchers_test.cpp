@@ -75,8 +75,7 @@ TEST_F(GameLaunchersTest, ALauncherStartsTheGameProgramWithEveryValueWhole) {
     EXPECT_NE(text.find("\nName=Q2listenstartup by Tobrix\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nTerminal=false\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nIcon=org.setwright.Setwright\n"), std::string::npos) << text;
-    const test::CommandResult validation =
-        test::runCommand("desktop-file-validate '" + file.string() + "'");
+    const test::CommandResult validation = test::validateDesktopFile(file);
     EXPECT_EQ(validation.output, "");
 
     const test::ProbeRun run = test::launchAndReadProbe(file, root());
@@ -210,8 +209,7 @@ TEST_P(LaunchersThatStart, PassTheValidatorAndStartWithEveryValueWhole) {
     const fs::path file = desktop() / "Q2listenstartup by Tobrix.desktop";
     EXPECT_EQ(made->file, file);
     EXPECT_EQ(test::readBytes(file), made->text);
-    const test::CommandResult validation =
-        test::runCommand("desktop-file-validate '" + file.string() + "'");
+    const test::CommandResult validation = test::validateDesktopFile(file);
     EXPECT_EQ(validation.exitCode, 0);
     EXPECT_EQ(validation.output, "") << test::readBytes(file);
     const test::ProbeRun run = test::launchAndReadProbe(file, probeFolder);

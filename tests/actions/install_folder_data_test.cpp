@@ -4,22 +4,17 @@
 #include "actions/install_folder_data.h"
 #include "model/app_error.h"
 #include "platform/replace_file.h"
+#include "tests/support/file_bytes.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 
 namespace setwright {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string bytesOf(const InstallDataFile& file) {
     return {reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()};
@@ -53,7 +48,7 @@ TEST_F(InstallFolderDataTest, AFolderThatIsNotThereIsMadeWithEveryDataFile) {
     installDataIntoFolder(layout_, typed(folder));
     ASSERT_EQ(installDataFiles().size(), 2u);
     for (const InstallDataFile& file : installDataFiles())
-        EXPECT_EQ(readAll(folder / std::string(file.name)), bytesOf(file)) << file.name;
+        EXPECT_EQ(test::readBytes(folder / std::string(file.name)), bytesOf(file)) << file.name;
 }
 
 TEST_F(InstallFolderDataTest, APlayersFileStaysAndAnEmptyOneIsWrittenWhole) {
@@ -62,8 +57,8 @@ TEST_F(InstallFolderDataTest, APlayersFileStaysAndAnEmptyOneIsWrittenWhole) {
     std::ofstream(folder / "Q2SKULL.avi", std::ios::binary) << "the player's own clip";
     std::ofstream(folder / "q2ico.ico", std::ios::binary).flush(); // empty
     installDataIntoFolder(layout_, typed(folder));
-    EXPECT_EQ(readAll(folder / "Q2SKULL.avi"), "the player's own clip");
-    EXPECT_EQ(readAll(folder / "q2ico.ico"), bytesOf(installDataFiles()[1]));
+    EXPECT_EQ(test::readBytes(folder / "Q2SKULL.avi"), "the player's own clip");
+    EXPECT_EQ(test::readBytes(folder / "q2ico.ico"), bytesOf(installDataFiles()[1]));
 }
 
 TEST_F(InstallFolderDataTest, AFolderWithoutItsFinalSeparatorGetsNothing) {
@@ -85,7 +80,7 @@ TEST_F(InstallFolderDataTest, AFolderThatCannotBeMadeNamesTheFileMeantForIt) {
         EXPECT_EQ(std::string(error.what()).substr(0, expected.size()), expected) << error.what();
         EXPECT_GT(std::string(error.what()).size(), expected.size()) << "no reason given";
     }
-    EXPECT_EQ(readAll(root_ / "taken"), "a file where the folder would be");
+    EXPECT_EQ(test::readBytes(root_ / "taken"), "a file where the folder would be");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // setwright-cli's commands that reach the registry, the desktop and saved files, run as a process.
 #include "platform/hive_registry.h"
+#include "tests/support/desktop_launch.h"
 #include "tests/support/lnkinfo.h"
 #include "tests/support/temp_home.h"
 
@@ -48,8 +49,7 @@ TEST_F(CliPlatformTest, StartupWriteWritesALauncherBesideEachShortcut) {
         EXPECT_NE(text.find(" +set hostname \"\\\\\"My Q2 Server\\\\\"\""), std::string::npos)
             << text;
         EXPECT_EQ(text.find("cddir"), std::string::npos) << text; // d:\install\data is not here
-        EXPECT_EQ(
-            test::runCommand("desktop-file-validate " + shellQuoted(launcher.string())).output, "");
+        EXPECT_EQ(test::validateDesktopFile(launcher).output, "");
     }
 
     // Another program for one run; the stored choice (none) is not changed by it.

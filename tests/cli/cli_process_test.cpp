@@ -1,5 +1,6 @@
 // End-to-end runs of the real setwright-cli binary: whole outputs byte for byte, exit codes and
 // messages on standard error.
+#include "tests/support/file_bytes.h"
 #include "tests/support/test_lines.h"
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 namespace {
 
 using setwright::test::crlfLines;
+using setwright::test::readBytes;
 
 struct ProcessResult {
     int status = -1;
@@ -33,11 +35,6 @@ protected:
         dir = pattern;
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-
-    static std::string read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
 
     // A bare environment: the C locale and a home for the program's files inside the test's
     // own folder.
@@ -79,8 +76,8 @@ protected:
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status)) << "the program did not exit normally";
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = read(outPath);
-        result.err = read(errPath);
+        result.out = readBytes(outPath);
+        result.err = readBytes(errPath);
         return result;
     }
 };
@@ -296,7 +293,7 @@ TEST_F(CliProcess, WritesTheFileNamedWithDashO) {
                      "120, 75, 85; \"100\" was reset to \"75\"\n");
     std::vector<std::string> expected = kDefaultThreeDfx;
     expected[5] = "SET SST_SCREENREFRESH=75";
-    EXPECT_EQ(read(path), crlfLines(expected));
+    EXPECT_EQ(readBytes(path), crlfLines(expected));
 }
 
 TEST_F(CliProcess, AUtf8LocaleStillReadsAFullStop) {

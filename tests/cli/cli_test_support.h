@@ -3,6 +3,7 @@
 // outputs, and a temporary folder that also holds the program's home for the test.
 #include "cli/cli_app.h"
 #include "cli/locale_arguments.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/test_environment.h"
 
 #include <cstdlib>
@@ -30,8 +31,7 @@ inline CliRun run(const std::vector<std::string>& args, char separator = '.') {
 }
 
 inline std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return readBytes(path);
 }
 
 // A file named as typed on the command line (UTF-8; what setwright-cli.exe passes on, on Windows).

@@ -53,8 +53,7 @@ TEST_F(DesktopEntryLaunchTest, ADesktopHandsEachArgumentOverWhole) {
     const fs::path file = root() / "probe.desktop";
     test::writeBytes(file, formatDesktopEntry(entry));
 
-    const test::CommandResult validation =
-        test::runCommand("desktop-file-validate '" + file.string() + "'");
+    const test::CommandResult validation = test::validateDesktopFile(file);
     EXPECT_EQ(validation.exitCode, 0) << validation.output;
     EXPECT_EQ(validation.output, "");
 

@@ -1,6 +1,7 @@
 #pragma once
-// Starts a launcher (.desktop file) the way a desktop does, through GLib's `gio launch`, with a
-// probe in place of the game that records the arguments it receives.
+// Checks a launcher (.desktop file) with desktop-file-validate and starts it the way a desktop
+// does, through GLib's `gio launch`, with a probe in place of the game that records the arguments
+// it receives.
 #include "tests/support/run_command.h"
 
 #include <chrono>
@@ -12,6 +13,12 @@
 #include <vector>
 
 namespace setwright::test {
+
+// What desktop-file-validate says of the launcher: nothing, with exit status 0, for one that a
+// desktop takes.
+inline CommandResult validateDesktopFile(const std::filesystem::path& file) {
+    return runCommand("desktop-file-validate " + shellQuoted(file.string()));
+}
 
 // A shell script at folder/probe that writes its working folder and then each argument, each
 // ended by a zero byte, into folder/received (written whole, then renamed into place).
@@ -40,7 +47,7 @@ inline ProbeRun launchAndReadProbe(const std::filesystem::path& desktopFile,
     ProbeRun run;
     const std::filesystem::path received = probeFolder / "received";
     std::filesystem::remove(received);
-    if (runCommand("gio launch '" + desktopFile.string() + "'").exitCode != 0)
+    if (runCommand("gio launch " + shellQuoted(desktopFile.string())).exitCode != 0)
         return run;
     for (int i = 0; i < 200 && !std::filesystem::exists(received); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

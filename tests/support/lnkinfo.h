@@ -20,13 +20,6 @@ struct LnkInfo {
     bool has(const std::string& label) const { return fields.count(label) != 0; }
 };
 
-inline std::string shellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 inline LnkInfo runLnkinfo(const std::filesystem::path& file) {
     LnkInfo info;
     CommandResult run = runCommand("lnkinfo " + shellQuoted(file.string()));

@@ -11,6 +11,14 @@ struct CommandResult {
     std::string output; // standard output and error together
 };
 
+// The text as one word of a shell command line, whatever it holds.
+inline std::string shellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 inline CommandResult runCommand(const std::string& command) {
     CommandResult result;
     FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");

@@ -2,28 +2,16 @@
 // A fresh SETWRIGHT_HOME per test, with its own HOME and XDG folders so that nothing outside the
 // temporary folder is read or written. The desktop of this home is <root>/Desktop.
 #include "platform/host_paths.h"
+#include "tests/support/file_bytes.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace setwright::test {
-
-inline std::string readBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 class TempHome : public ::testing::Test {
 protected:

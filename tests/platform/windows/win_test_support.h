@@ -1,10 +1,10 @@
 #pragma once
 // Helpers for the tests of the native Windows parts: a scratch folder and a scratch registry key
 // of the test's own, both removed afterwards, and direct Win32 reads to check what was stored.
+#include "tests/support/file_bytes.h"
+
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -15,16 +15,6 @@ namespace setwright::test {
 inline std::wstring randomSuffix() {
     std::random_device random;
     return std::to_wstring(random()) + std::to_wstring(GetCurrentProcessId());
-}
-
-inline std::string readBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
 }
 
 // A folder of the test's own under the temporary folder.
